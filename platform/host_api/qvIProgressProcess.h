@@ -1,0 +1,14 @@
+#pragma once
+
+class qvIProgressDialogHandler;
+
+// Work that the host runs under its progress dialog.
+class qvIProgressProcess
+{
+public:
+    // Does the work; 0 when it was done.
+    virtual int Run(qvIProgressDialogHandler* handler) = 0;
+    // True when the work goes on in the background and keeps reporting to the handler after Run has returned.
+    virtual bool ContinuesAfterRun() { return false; }
+    virtual ~qvIProgressProcess() = default;
+};
