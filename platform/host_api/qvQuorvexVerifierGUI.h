@@ -1,0 +1,82 @@
+// The plug-in as its host sees it: the five exported functions and the facade of one GUI instance.
+#pragma once
+
+#include "foundation/text/qvstring.h"
+#include "platform/host_api/Modes.h"
+#include "platform/host_api/qvTPoint.h"
+#include "win32/Win32.h"
+
+#include <cstdint>
+#include <vector>
+
+class qvQuorvexVerifier;
+class qvQuorvexView;
+
+class qvQuorvexVerifierGUI
+{
+public:
+    // Binds the next free GUI instance. Its ini file is `name` with the extension "ini".
+    virtual void AttachVerifier(qvQuorvexVerifier* verifier, qvQuorvexView* view, std::uint64_t tag,
+                                const misc::qvstring& name) = 0;
+    // A click at x, y of the view has hit the stock at the point, where the colorization mode finds the value.
+    virtual void OnPickPoint(int x, int y, const cadcam::qvTPoint3d<float>& point, float value, std::int32_t partId,
+                             std::int32_t operationNumber, std::int32_t toolNumber) = 0;
+    // Shows or hides the gouge labels, and tells whether they were shown.
+    virtual bool EnableGougeLabels(bool show) = 0;
+    // Shows or hides the excess labels, and tells whether they were shown.
+    virtual bool EnableExcessLabels(bool show) = 0;
+    // Has no effect.
+    virtual void IgnoredBoolEvent(bool value) = 0;
+    // A run is about to begin: the panels hand their settings to verifier and view.
+    virtual void RefreshFromHost() = 0;
+    // The verifier can be used: the panels come to life.
+    virtual void OnVerifierReady() = 0;
+    // Saves the stock, if the user has asked for that at each tool change.
+    virtual void OnToolChange() = 0;
+    // Writes the settings to an ini file.
+    virtual void SaveParams(const misc::qvstring& iniPath, bool restoreProgramSpecificParams) = 0;
+    // Has no effect.
+    virtual void IgnoredEventA() = 0;
+    // Has no effect.
+    virtual void IgnoredEventB() = 0;
+    // Zooms the verifier in.
+    virtual void ZoomIn() = 0;
+    // Takes back a zoom-in, if there is one.
+    virtual void ZoomOut() = 0;
+    // Forgets the part points.
+    virtual int RemoveAllParts() = 0;
+    // Removes the gouge, excess, point and distance labels, and the rows of the lists.
+    virtual void ClearAll() = 0;
+    // Saves the settings and disables the panels.
+    virtual void Deactivate() = 0;
+    // The mode chosen in the colorization panel.
+    virtual ColorizationMode GetColorizationMode() = 0;
+    // Replaces the list by the cut and the uncut texture; by nothing unless both are found.
+    virtual void GetTextureFiles(std::vector<misc::qvstring>& files) = 0;
+    // The instance's own ini file.
+    virtual misc::qvstring GetIniFilePath() = 0;
+    // Sets whether a run pauses when a piece comes loose.
+    virtual void SetChunkDetection(bool on) = 0;
+    // Whether a run pauses when a piece comes loose.
+    virtual bool IsChunkDetectionOn() = 0;
+    // Lengths are shown in these units from now on: measures::kUnitsMetric or kUnitsInch.
+    virtual void SetDisplayUnits(const int units) = 0;
+
+    // May fail to save the settings; the instance is free again all the same.
+    virtual ~qvQuorvexVerifierGUI() noexcept(false) {}
+};
+
+// The plug-in exports these under exactly these names.
+extern "C"
+{
+    // Builds the panes of that many GUI instances in the host's window.
+    void InitVerifierGUIFacade(const misc::qvstring& resourceLibrary, HWND hostWindow, std::uint64_t instanceCount);
+    // A new facade, not yet attached.
+    qvQuorvexVerifierGUI* CreateVerifierGUIFacade();
+    // Ends a facade. Facades are freed in the reverse order of their attachment.
+    void FreeVerifierGUIFacade(qvQuorvexVerifierGUI* facade);
+    // Takes down all GUI instances.
+    void DestroyVerifierGUIFacade();
+    // May be called at any time.
+    std::uint32_t GetVerifierCoreVersion();
+}
