@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/system/qvCompatibilityChecker.h"
+
 #include <compare>
 #include <cstddef>
 #include <iosfwd>

@@ -1,0 +1,49 @@
+#include "foundation/system/qvMeasurable.h"
+
+#include "foundation/errors/CodedExceptions.h"
+
+namespace measures
+{
+namespace
+{
+
+void CheckUnits(int units)
+{
+    if (units != kUnitsMetric && units != kUnitsInch)
+        throw qvmeasuresException(qvmeasuresException::kUnknownUnits);
+}
+
+} // namespace
+
+double GetUnitsScaleFactor(int from, int to)
+{
+    if (from == to)
+        return 1.0;
+    if (from == kUnitsInch && to == kUnitsMetric)
+        return GetInchToMetricFactor();
+    if (from == kUnitsMetric && to == kUnitsInch)
+        return GetMetricToInchFactor();
+    throw qvmeasuresException(qvmeasuresException::kUndefinedScaleFactor);
+}
+
+int UnitsToIndex(int units)
+{
+    CheckUnits(units);
+    return units == kUnitsMetric ? 0 : 1;
+}
+
+qvMeasurable::qvMeasurable(int units) : m_units(units)
+{
+    CheckUnits(units);
+}
+
+void qvMeasurable::ChangeUnits(int units, bool keepNumbers)
+{
+    if (units == m_units)
+        return;
+    CheckUnits(units);
+    ScaleValues(units, keepNumbers ? 1.0 : GetUnitsScaleFactor(m_units, units));
+    m_units = units;
+}
+
+} // namespace measures
