@@ -89,7 +89,7 @@ inline constexpr TextId kTextColumnLowerLimit{kDialogsSection, 49}; // + 1: the 
 inline constexpr TextId kTextColumnOperation{kDialogsSection, 90};  // + kLegacyColumnOffset: its positions in the job
 inline constexpr TextId kTextColumnTool{kDialogsSection, 91};       // + 1: its operations
 inline constexpr TextId kTextRowRemovedMaterial{kDialogsSection, 96};
-inline constexpr TextId kTextRowGouge{kDialogsSection, 99}; // + 1: in tolerance, + 2: excess
+inline constexpr TextId kTextRowGouge{kDialogsSection, 99}; // + 1: within tolerance, + 2: excess
 inline constexpr unsigned kLegacyColumnOffset = 39;
 
 // Colour range grid
