@@ -11,7 +11,7 @@ endfunction()
 #
 # A test program of the sources in FOLDERS (default: this one), linked with USES. NEEDS are modules that it loads at
 # run time. Each test runs in a process of its own, labelled <name>; DISPLAY tests take turns, because there is one
-# keyboard focus.
+# keyboard focus, and get the same common controls as the sample host.
 function(qv_add_tests name)
   cmake_parse_arguments(arg "DISPLAY" "TIMEOUT" "FOLDERS;USES;NEEDS" ${ARGN})
   if(NOT arg_FOLDERS)
@@ -22,6 +22,7 @@ function(qv_add_tests name)
   endif()
   if(arg_DISPLAY)
     set(lock RESOURCE_LOCK display)
+    list(APPEND arg_USES common_controls)
   endif()
 
   qv_sources(sources ${arg_FOLDERS})

@@ -1,0 +1,147 @@
+#include "platform/windowing/CFileDialog.h"
+
+#include "platform/windowing/HandlerErrors.h"
+#include "platform/windowing/MessageMap.h"
+#include "platform/windowing/ModuleState.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+namespace
+{
+
+constexpr std::size_t kPathRoom = 4096;
+
+CString ExtensionOf(const CString& path)
+{
+    const std::size_t mark = path.find_last_of(".\\/");
+    return mark != path.npos && path[mark] == '.' ? path.substr(mark + 1) : CString();
+}
+
+} // namespace
+
+const CRuntimeClass CFileDialog::kRuntimeClass{"CFileDialog", &CDialog::kRuntimeClass};
+
+CFileDialog::CFileDialog(bool open, const CString& defaultExtension, const CString& fileName, DWORD flags,
+                         const CString& filter, WindowRef owner, DWORD structureSize, bool vistaStyle)
+    : CDialog(0, owner), m_vistaStyle(vistaStyle), m_open(open),
+      // Windows wants "stl" where callers also write "*.stl".
+      m_defaultExtension(defaultExtension.substr(defaultExtension.rfind('.') + 1)), m_path(fileName),
+      m_filter(filter + '|')
+{
+    std::ranges::replace(m_filter, '|', '\0');
+    m_request.lStructSize = structureSize ? structureSize : sizeof m_request;
+    m_request.hInstance = ModuleState::Current().GetResourceHandle();
+    m_request.nFilterIndex = 1;
+    // Relative paths elsewhere in the program must keep their meaning.
+    m_request.Flags = flags | OFN_EXPLORER | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
+}
+
+const MessageMap& CFileDialog::GetMessageMap() const
+{
+    static const auto map =
+        MessageMap::Of<CFileDialog>(CDialog::GetMessageMap(), on::Message(WM_NOTIFY, &CFileDialog::OnNotify));
+    return map;
+}
+
+void CFileDialog::SetTemplate(UINT templateId)
+{
+    m_request.lpTemplateName = MAKEINTRESOURCEA(templateId);
+}
+
+int CFileDialog::DoModal()
+{
+    CString buffer = m_path;
+    buffer.resize(std::max(kPathRoom, buffer.size() + 1));
+
+    OPENFILENAMEA request = m_request;
+    request.hwndOwner = GetModalOwner();
+    request.lpstrFilter = m_filter.front() ? m_filter.c_str() : nullptr;
+    request.lpstrDefExt = m_defaultExtension.empty() ? nullptr : m_defaultExtension.c_str();
+    request.lpstrFile = buffer.data();
+    request.nMaxFile = static_cast<DWORD>(buffer.size());
+    request.Flags &= ~OFN_ENABLETEMPLATE;
+    if (!m_vistaStyle)
+    {
+        request.Flags |= OFN_ENABLEHOOK | (request.lpTemplateName ? OFN_ENABLETEMPLATE : 0);
+        request.lpfnHook = AttachToExtension;
+        request.lCustData = reinterpret_cast<LPARAM>(this);
+    }
+    if ((request.Flags & OFN_ENABLETEMPLATE) && !::FindResourceA(request.hInstance, request.lpTemplateName, RT_DIALOG))
+        throw std::runtime_error("The file dialog's template was not found.");
+
+    const ForeignLoopScope loop;
+    const bool chosen = m_open ? ::GetOpenFileNameA(&request) : ::GetSaveFileNameA(&request);
+    if (m_error)
+        std::rethrow_exception(std::exchange(m_error, nullptr));
+    if (const DWORD failure = chosen ? 0 : ::CommDlgExtendedError())
+        throw std::runtime_error(FormatCString("The file dialog failed with error 0x%lX.", failure));
+    if (chosen)
+        m_path = buffer.c_str();
+    return chosen ? IDOK : IDCANCEL;
+}
+
+UINT_PTR CALLBACK CFileDialog::AttachToExtension(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) noexcept
+{
+    if (message != WM_INITDIALOG || FromHandle(handle))
+        return 0;
+    reinterpret_cast<CFileDialog*>(reinterpret_cast<OPENFILENAMEA*>(lParam)->lCustData)->SubclassWindow(handle);
+    // The object came too late for this message, so it gets it again.
+    return ::SendMessageA(handle, message, wParam, lParam);
+}
+
+LRESULT CFileDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    try
+    {
+        return CDialog::WindowProc(message, wParam, lParam);
+    }
+    catch (...)
+    {
+        // The loop is the system's, so the error waits here until the dialog has closed.
+        if (!m_error)
+            m_error = std::current_exception();
+        GetParent().PostMessage(WM_COMMAND, IDCANCEL);
+        return 0;
+    }
+}
+
+LRESULT CFileDialog::OnNotify(WPARAM, LPARAM lParam)
+{
+    const auto& notification = *reinterpret_cast<const OFNOTIFYA*>(lParam);
+    if (notification.hdr.code == CDN_FILEOK)
+    {
+        const LRESULT keepOpen = !OnFileNameOK();
+        ::SetWindowLongPtrA(Handle(), DWLP_MSGRESULT, keepOpen);
+        return keepOpen;
+    }
+    if (notification.hdr.code == CDN_TYPECHANGE)
+    {
+        m_request.nFilterIndex = notification.lpOFN->nFilterIndex;
+        OnTypeChange();
+    }
+    return 0;
+}
+
+CString CFileDialog::GetFileExt() const
+{
+    if (!Handle())
+        return ExtensionOf(m_path);
+
+    CString name(kPathRoom, '\0');
+    GetParent().SendMessage(CDM_GETSPEC, name.size(), name.data());
+    const CString typed = ExtensionOf(name.c_str());
+    return typed.empty() && !m_defaultExtension.empty() ? ExtensionOfChosenType() : typed;
+}
+
+CString CFileDialog::ExtensionOfChosenType() const
+{
+    // Descriptions and patterns take turns.
+    const char* text = m_filter.c_str();
+    for (DWORD i = 1; i < 2 * m_request.nFilterIndex && *text; ++i)
+        text += std::strlen(text) + 1;
+    const CString extension = ExtensionOf(CString(text, std::strcspn(text, ";")));
+    return extension.empty() || extension == "*" ? m_defaultExtension : extension;
+}

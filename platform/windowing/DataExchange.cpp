@@ -1,0 +1,96 @@
+#include "platform/windowing/DataExchange.h"
+
+#include "platform/windowing/Feedback.h"
+
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+
+namespace
+{
+
+CString FloatText(float value)
+{
+    char text[64];
+    // Adding zero turns -0 into 0.
+    return {text, std::to_chars(text, std::end(text), value + 0.0f, std::chars_format::fixed).ptr};
+}
+
+std::optional<float> ParseFloat(const CString& text)
+{
+    const CString number = TrimCString(text);
+    const char* const first = number.data() + (number.starts_with('+') && !number.starts_with("+-") ? 1 : 0);
+    const char* const last = number.data() + number.size();
+    float value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+void DataExchange::Text(int id, CString& value)
+{
+    const WindowRef field = Field(id);
+    if (m_failed)
+        return;
+    if (m_direction == Direction::ToMembers)
+        value = field.GetWindowText();
+    // Writing the same text again would move the caret.
+    else if (field.GetWindowText() != value)
+        field.SetWindowText(value);
+}
+
+void DataExchange::Check(int id, int& state)
+{
+    const WindowRef field = Field(id);
+    if (m_failed)
+        return;
+    if (m_direction == Direction::ToMembers)
+        state = static_cast<int>(field.SendMessage(BM_GETCHECK));
+    else
+        field.SendMessage(BM_SETCHECK, state);
+}
+
+void DataExchange::Float(int id, float& value, float minimum, float maximum)
+{
+    CString text = FloatText(value);
+    Text(id, text);
+    if (m_failed || m_direction == Direction::ToControls)
+        return;
+
+    const std::optional<float> entered = ParseFloat(text);
+    if (!entered)
+        Refuse(Field(id), "Please enter a number.");
+    else if (*entered < minimum || *entered > maximum)
+        Refuse(Field(id), "Please enter a number from " + FloatText(minimum) + " to " + FloatText(maximum) + ".");
+    else
+        value = *entered;
+}
+
+void DataExchange::Control(int id, CWnd& object)
+{
+    if (!object.Handle())
+        object.SubclassWindow(Field(id));
+}
+
+WindowRef DataExchange::Field(int id) const
+{
+    const WindowRef field = m_dialog.GetDlgItem(id);
+    if (!field.Handle())
+        throw std::logic_error(FormatCString("The dialog has no control %d.", id));
+    return field;
+}
+
+void DataExchange::Refuse(WindowRef field, const CString& prompt)
+{
+    m_failed = true;
+    ShowMessageBox(prompt);
+    if (!field.IsWindowVisible())
+        return;
+    field.SetFocus();
+    field.SendMessage(EM_SETSEL, 0, -1);
+}

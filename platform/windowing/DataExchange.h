@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/windowing/CWnd.h"
+
+#include <limits>
+
+// One pass over the fields of a dialog, in one direction. A field that cannot be read shows a prompt, takes the focus
+// and ends the pass: its member and those after it keep their values. A control that is missing throws.
+class QV_WINDOWING_API DataExchange
+{
+public:
+    enum class Direction
+    {
+        ToControls,
+        ToMembers
+    };
+
+    DataExchange(WindowRef dialog, Direction direction) : m_dialog(dialog), m_direction(direction) {}
+
+    bool Succeeded() const { return !m_failed; }
+
+    void Text(int id, CString& value);
+    void Check(int id, int& state);
+
+    // Shows the shortest text that reads back as the same value. The limits, both included, apply to reading only.
+    void Float(int id, float& value, float minimum = std::numeric_limits<float>::lowest(),
+               float maximum = std::numeric_limits<float>::max());
+
+    // Subclasses the control with the object, unless that has a window already.
+    void Control(int id, CWnd& object);
+
+private:
+    WindowRef Field(int id) const;
+    void Refuse(WindowRef field, const CString& prompt);
+
+    WindowRef m_dialog;
+    Direction m_direction;
+    bool m_failed = false;
+};

@@ -1,0 +1,25 @@
+// The message box and the wait cursor.
+#pragma once
+
+#include "platform/windowing/CString.h"
+#include "win32/Win32.h"
+
+// The window that a box or a modal dialog belongs to when its caller names none: the active window, else the running
+// application's main window, else none.
+QV_WINDOWING_API HWND DefaultOwner();
+
+// Shows the text under the running application's name and returns the button's id.
+QV_WINDOWING_API int ShowMessageBox(const CString& text, UINT flags = MB_OK | MB_ICONEXCLAMATION);
+
+// Shows the wait cursor for a scope.
+class WaitCursor
+{
+public:
+    WaitCursor() : m_previous(::SetCursor(::LoadCursorA(nullptr, IDC_WAIT))) {}
+    ~WaitCursor() { ::SetCursor(m_previous); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    HCURSOR m_previous;
+};

@@ -1,0 +1,114 @@
+#include "platform/windowing/MessageLoop.h"
+
+#include "platform/windowing/CWinApp.h"
+#include "platform/windowing/CWnd.h"
+#include "platform/windowing/HandlerErrors.h"
+
+#include <utility>
+
+namespace
+{
+
+bool PreTranslate(MSG& message)
+{
+    for (WindowRef window = message.hwnd; window.Handle(); window = window.GetParent())
+    {
+        CWnd* const object = CWnd::FromHandle(window.Handle());
+        if (object && object->PreTranslateMessage(message))
+            return true;
+        if (!(window.GetStyle() & WS_CHILD))
+            break;
+    }
+    return false;
+}
+
+// Handles the next message, unless it is WM_QUIT; none when the queue is empty.
+std::optional<MSG> PumpOne(WindowRef modal)
+{
+    const ErrorTrap trap;
+    MSG message{};
+    // Messages that other threads have sent are handled within this call.
+    const bool taken = ::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);
+    try
+    {
+        if (taken && message.message != WM_QUIT && !PreTranslate(message))
+        {
+            ::TranslateMessage(&message);
+            ::DispatchMessageA(&message);
+        }
+        trap.Rethrow();
+    }
+    catch (...)
+    {
+        const HWND source = trap.Source() ? trap.Source() : message.hwnd;
+        if (modal.Handle() && (source == modal.Handle() || ::IsChild(modal.Handle(), source)))
+            throw;
+        ReportCurrentError();
+    }
+    return taken ? std::optional(message) : std::nullopt;
+}
+
+// True when the application wants more idle time.
+bool RunIdleWork(bool isModal)
+{
+    // A lasting fault is shown once: closing its box brings the next idle time, and with it the same fault.
+    static bool failedBefore = false;
+    try
+    {
+        CWinApp* const app = CWinApp::Running();
+        const bool wantsMore = CallWindows([&] {
+            MessageLoop::UpdateWindows();
+            return !isModal && app && app->OnIdle();
+        });
+        failedBefore = false;
+        return wantsMore;
+    }
+    catch (...)
+    {
+        if (!std::exchange(failedBefore, true))
+            ReportCurrentError();
+        return false;
+    }
+}
+
+} // namespace
+
+void MessageLoop::PumpPending()
+{
+    while (const std::optional<MSG> message = PumpOne({}))
+    {
+        if (message->message == WM_QUIT)
+            return ::PostQuitMessage(static_cast<int>(message->wParam));
+    }
+}
+
+void MessageLoop::UpdateWindows()
+{
+    // An update may create and destroy windows.
+    for (const HWND handle : CWnd::AttachedWindows())
+    {
+        CWnd* const object = CWnd::FromHandle(handle);
+        if (object && object->IsWindowVisible())
+            object->OnIdleUpdate();
+    }
+}
+
+std::optional<int> MessageLoop::RunUntil(const std::function<bool()>& done, WindowRef modal)
+{
+    bool idleWorkDue = true;
+    while (!done())
+    {
+        if (const std::optional<MSG> message = PumpOne(modal))
+        {
+            if (message->message == WM_QUIT)
+                return static_cast<int>(message->wParam);
+            // An update may repaint a button, which must not bring the next update.
+            idleWorkDue = idleWorkDue || message->message != WM_PAINT;
+        }
+        else if (idleWorkDue)
+            idleWorkDue = RunIdleWork(modal.Handle());
+        else if (!done())
+            ::MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    }
+    return std::nullopt;
+}
