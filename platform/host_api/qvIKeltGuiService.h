@@ -1,13 +1,13 @@
 #pragma once
 
 #include "foundation/text/qvstring.h"
+#include "platform/windowing/CString.h"
 #include "win32/Win32.h"
 
 #include <array>
 
 class CDialog;
 class CSliderCtrl;
-class CString;
 class CWnd;
 class ModuleState;
 class qvIKeltDialogHelper;
