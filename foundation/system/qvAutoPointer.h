@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 namespace misc
@@ -23,6 +24,16 @@ struct qvControlBlock
 };
 static_assert(sizeof(qvControlBlock) == 64 && offsetof(qvControlBlock, lock) == 32);
 
+// A second base for an object that is held through an interface without a virtual destructor.
+class Deletable
+{
+public:
+    virtual ~Deletable() = default;
+};
+
+template <class T>
+inline constexpr bool kNeedsDeletable = std::is_abstract_v<T> && !std::has_virtual_destructor_v<T>;
+
 // Shared ownership. Copies may live on different threads, but one pointer object is not guarded.
 template <class T>
 class qvAutoPointer
@@ -41,7 +52,7 @@ public:
         }
         catch (...)
         {
-            delete object;
+            Destroy(object);
             throw;
         }
     }
@@ -90,6 +101,14 @@ public:
     bool OwnsObject() const { return m_block && m_block->owns; }
 
 private:
+    static void Destroy(T* object)
+    {
+        if constexpr (kNeedsDeletable<T>)
+            delete dynamic_cast<const Deletable*>(object);
+        else
+            delete object;
+    }
+
     void LockControlBlock() const
     {
         while (AtomicCompareExchange(m_block->lock, 1, 0) != 0)
@@ -107,7 +126,7 @@ private:
             return;
 
         if (m_block->owns)
-            delete m_object;
+            Destroy(m_object);
         m_object = nullptr;
         UnlockControlBlock();
         delete std::exchange(m_block, nullptr);
@@ -121,6 +140,7 @@ private:
 template <class T, class Made = T, class... Arguments>
 qvAutoPointer<T> MakeAutoPointer(Arguments&&... arguments)
 {
+    static_assert(!kNeedsDeletable<T> || std::is_base_of_v<Deletable, Made>, "derive it from misc::Deletable too");
     return qvAutoPointer<T>(new Made(std::forward<Arguments>(arguments)...));
 }
 
