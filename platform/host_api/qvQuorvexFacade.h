@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/resources/qvLocaleIntf.h"
 #include "foundation/system/qvAutoPointer.h"
 #include "foundation/system/qvMeasurable.h"
 #include "foundation/text/qvstring.h"
@@ -11,11 +12,6 @@
 #include "platform/host_api/qvTPoint.h"
 
 class qvQuorvexMDef;
-
-namespace interact
-{
-class qvLocaleIntf;
-}
 
 // The host's simulation: the job, its run, and the way to the services.
 class qvQuorvexFacade

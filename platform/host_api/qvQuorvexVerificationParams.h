@@ -33,26 +33,26 @@ public:
     void SetRestoreProgramSpecificParams(bool restore) { m_restoreProgramSpecific = restore; }
 
     // The range of the accuracy trackbar.
-    static int GetDEFAccuracyMinPos();
-    static int GetDEFAccuracyMiddlePos();
-    static int GetDEFAccuracyMaxPos();
+    static int GetDEFAccuracyMinPos() { return 1; }
+    static int GetDEFAccuracyMiddlePos() { return 50; }
+    static int GetDEFAccuracyMaxPos() { return 100; }
 
     // The default cells along the stock at low, medium and high accuracy: in general, for 3 and for 3+2 axes.
-    static int GetDefaultAccuracySizeMin();
-    static int GetDefaultAccuracySizeMed();
-    static int GetDefaultAccuracySizeMax();
-    static int GetDefaultAccuracySizeMin3();
-    static int GetDefaultAccuracySizeMed3();
-    static int GetDefaultAccuracySizeMax3();
-    static int GetDefaultAccuracySizeMin32();
-    static int GetDefaultAccuracySizeMed32();
-    static int GetDefaultAccuracySizeMax32();
+    static int GetDefaultAccuracySizeMin() { return 60; }
+    static int GetDefaultAccuracySizeMed() { return 240; }
+    static int GetDefaultAccuracySizeMax() { return 600; }
+    static int GetDefaultAccuracySizeMin3() { return 60; }
+    static int GetDefaultAccuracySizeMed3() { return 240; }
+    static int GetDefaultAccuracySizeMax3() { return 600; }
+    static int GetDefaultAccuracySizeMin32() { return 60; }
+    static int GetDefaultAccuracySizeMed32() { return 240; }
+    static int GetDefaultAccuracySizeMax32() { return 600; }
 
     // The default sizes at which the textures repeat.
-    static float GetDEFTextureUnCutWidth();
-    static float GetDEFTextureUnCutHeight();
-    static float GetDEFTextureCutWidth();
-    static float GetDEFTextureCutHeight();
+    static float GetDEFTextureUnCutWidth() { return 60; }
+    static float GetDEFTextureUnCutHeight() { return 60; }
+    static float GetDEFTextureCutWidth() { return 60; }
+    static float GetDEFTextureCutHeight() { return 60; }
 
     // The verification as a whole, and its data model.
     bool IsEnabled() const { return m_enabled; }

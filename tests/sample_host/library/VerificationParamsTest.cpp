@@ -1,0 +1,91 @@
+#include "foundation/errors/qvException.h"
+#include "platform/host_api/qvQuorvexVerificationParams.h"
+#include "tests/support/PrintText.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+
+using Params = qvQuorvexVerificationParams;
+using testing::HasSubstr;
+
+struct VerificationParams : testing::Test
+{
+    Params Open(const wchar_t* section = L"verifier") const { return {ini.wstring(), section, true, false}; }
+
+    test::TempFolder folder;
+    std::filesystem::path ini = folder / "job.ini";
+};
+
+TEST_F(VerificationParams, EveryKindOfSettingComesBackExactlyInItsOwnSection)
+{
+    const std::vector<Params::Point> points{{0.1f, -2.5e-7f, 3}, {4, 5, 6}};
+    misc::qvstring longScheme;
+    for (int key = 0; key < 2000; ++key)
+        longScheme += L"1.000000,0.666667,0.847059,0.901961;";
+
+    Params written = Open();
+    written.SetAutoModel(false);
+    written.SetAccuracy(77);
+    written.SetPrecision(1 / 3.0f);
+    written.SetSTLResolutionForManualSave(1 / 3.0);
+    written.SetWorkpieceDrawModes(ColorizationMode::Default);
+    written.SetSTLFileNameForManualSave(L"C:\\Fr\u00e4sen \u65cb\\stock.stl");
+    written.SetPartPoints(points);
+    written.SetOperationNumberColorScheme(longScheme);
+    written.WriteToIni();
+
+    const Params read = Open();
+    EXPECT_FALSE(read.IsAutoModel());
+    EXPECT_EQ(read.GetAccuracy(), 77);
+    EXPECT_EQ(read.GetPrecision(), 1 / 3.0f);
+    EXPECT_EQ(read.GetSTLResolutionForManualSave(), 1 / 3.0);
+    EXPECT_EQ(read.GetFluteTolerance(), kUnsetTolerance);
+    EXPECT_EQ(read.GetWorkpieceDrawModes(), ColorizationMode::Default);
+    EXPECT_EQ(read.GetSTLFileNameForManualSave(), written.GetSTLFileNameForManualSave());
+    EXPECT_EQ(read.GetPartPoints(), points);
+    EXPECT_TRUE(read.GetOperationNumberColorScheme() == longScheme);
+    EXPECT_TRUE(Open(L"verifier1").IsAutoModel());
+}
+
+TEST_F(VerificationParams, NonsenseKeepsTheDefaultAndOtherKeysStay)
+{
+    folder.Write("job.ini", "[verifier]\r\naccuracy=12x\r\nprecision=nan\r\nrepresentation=9\r\ndisplayUnits=0\r\n"
+                            "partPoints=1,2,3;4,5\r\nautoModel=maybe\r\nmine=kept\r\n[other]\r\naccuracy=5\r\n");
+    const Params defaults({}, {}, false, false);
+
+    Params read = Open();
+    EXPECT_EQ(read.GetAccuracy(), defaults.GetAccuracy());
+    EXPECT_EQ(read.GetPrecision(), defaults.GetPrecision());
+    EXPECT_EQ(read.GetWorkpieceRepresentations(), defaults.GetWorkpieceRepresentations());
+    EXPECT_EQ(read.GetDisplayUnitSystem(), measures::kUnitsMetric);
+    EXPECT_TRUE(read.GetPartPoints().empty());
+    EXPECT_TRUE(read.IsAutoModel());
+
+    read.WriteToIni();
+    EXPECT_THAT(test::ReadBytes(ini), HasSubstr("mine=kept"));
+    EXPECT_EQ(Open(L"other").GetAccuracy(), 5);
+}
+
+TEST_F(VerificationParams, RestoringKeepsTheFilesProgramSettings)
+{
+    folder.Write("job.ini", "[verifier]\r\noffsetToTarget=0.5\r\n");
+    Params written = Open();
+    written.SetRestoreProgramSpecificParams(true);
+    written.SetGEOffsetToTarget(2);
+    written.SetAccuracy(9);
+    written.WriteToIni();
+
+    EXPECT_EQ(Open().GetGEOffsetToTarget(), 0.5f);
+    EXPECT_EQ(Open().GetAccuracy(), 9);
+}
+
+TEST_F(VerificationParams, AFileThatCannotBeWrittenIsAnError)
+{
+    ini = folder / "missing" / "job.ini";
+    EXPECT_THROW(Open().WriteToIni(), misc::qvException);
+}
+
+} // namespace
