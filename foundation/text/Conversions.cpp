@@ -3,6 +3,8 @@
 #include "foundation/errors/CodedExceptions.h"
 #include "foundation/text/Utf.h"
 
+#include <array>
+#include <climits>
 #include <cwchar>
 #include <string_view>
 #include <utility>
@@ -221,7 +223,8 @@ void FromHexString(const qvstring& text, unsigned int& target)
 
 void FromString(const qvstring& text, char& target)
 {
-    target = Scan<char>(text, L"%hc");
+    // In the locale that a host has set, one character may take several bytes.
+    target = Scan<std::array<char, MB_LEN_MAX>>(text, L"%hc").front();
 }
 
 qvstring MakeString(const std::string& text)

@@ -1,0 +1,4 @@
+// A module that is built for release against the checked library.
+#define NDEBUG
+
+#include "foundation/text/qvstring.h"
