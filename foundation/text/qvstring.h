@@ -19,7 +19,8 @@ public:
     qvstring() = default;
     qvstring(const wchar_t* text) : m_wide(text) {}
     qvstring(const wchar_t* text, std::size_t length) : m_wide(text, length) {}
-    qvstring(std::wstring text) : m_wide(std::move(text)) {}
+    qvstring(const std::wstring& text) : m_wide(text) {}
+    qvstring(std::wstring&& text) noexcept : m_wide(std::move(text)) {}
     qvstring(const char* text) : qvstring(text, kUpToNul) {}
     qvstring(const char* text, int length) : m_wide(AnsiToWide(text, length)) {}
     // Stops at the first NUL.
