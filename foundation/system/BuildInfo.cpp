@@ -78,6 +78,11 @@ int GetBuildYear()
     return 2016;
 }
 
+qvBuildSettings GetBuildSettings()
+{
+    return {.compilerVersion = 1800, .stringSize = 32, .vectorSize = 24, .iteratorSize = 8};
+}
+
 const char* GetVisualStudioName(std::uint32_t compilerVersion)
 {
     const auto compiler = std::ranges::find(kCompilers, compilerVersion, &Compiler::version);

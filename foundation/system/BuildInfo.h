@@ -1,6 +1,8 @@
 // How the library identifies its release. These values are fixed; qvCompatibilityChecker has the real settings.
 #pragma once
 
+#include "foundation/system/qvCompatibilityChecker.h"
+
 #include <cstdint>
 
 namespace misc
@@ -16,6 +18,7 @@ const char* GetBuildRevisionText();
 const char* GetBuildSourceTag();
 const char* GetBuildSwitch();
 int GetBuildYear();
+qvBuildSettings GetBuildSettings();
 
 // "Unknown Version" for the version of any other compiler.
 const char* GetVisualStudioName(std::uint32_t compilerVersion);
