@@ -57,6 +57,11 @@ int qvLocaleDefault::ShowMessageBox(qvstring text, qvstring caption, unsigned in
     return ::MessageBoxW(nullptr, text.GetCStr(), caption.GetCStr(), flags);
 }
 
+misc::qvAutoPointer<qvLocaleIntf> CreateDefaultLocale()
+{
+    return misc::MakeAutoPointer<qvLocaleIntf, qvLocaleDefault>();
+}
+
 ResourceSource GetResourceSource()
 {
     return selectedSource;

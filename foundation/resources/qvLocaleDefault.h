@@ -25,6 +25,8 @@ public:
     virtual int ShowMessageBox(misc::qvstring text, misc::qvstring caption, unsigned int flags);
 };
 
+misc::qvAutoPointer<qvLocaleIntf> CreateDefaultLocale();
+
 enum class ResourceSource : unsigned int
 {
     TextFile = 0,

@@ -1,0 +1,38 @@
+// The controllers of all GUI instances, by instance index, and which of them are attached.
+#pragma once
+
+#include <cstddef>
+
+class qvVerifierGUIController;
+
+std::size_t GetControllerCount();
+std::size_t GetAttachedCount();
+
+// Null when there is no such instance.
+qvVerifierGUIController* GetControllerByIndex(int index);
+
+// A new controller at the end of the list, which has no windows yet.
+qvVerifierGUIController& AppendController();
+
+// Takes the two callbacks below back from the host, and deletes controllers, the last first, until `count` are left.
+void ShrinkControllerList(std::size_t count);
+
+// For the host to call when it restores or saves its window layout.
+void RestoreAllPaneShowFlags();
+void SaveAllPaneShowFlags();
+
+// A facade's hold on a controller. It ends with this object or with the controller, whichever goes first.
+class ControllerBinding
+{
+public:
+    ControllerBinding() = default;
+    ~ControllerBinding();
+    ControllerBinding(const ControllerBinding&) = delete;
+    ControllerBinding& operator=(const ControllerBinding&) = delete;
+
+    // Takes the first controller that is free. Throws when there is none, or when this holds one already.
+    qvVerifierGUIController& Bind();
+
+    // Null while it holds none.
+    qvVerifierGUIController* Get() const;
+};

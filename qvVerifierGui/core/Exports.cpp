@@ -1,0 +1,55 @@
+// All that the DLL exports.
+#include "foundation/errors/qvException.h"
+#include "foundation/files/FileSystem.h"
+#include "foundation/resources/qvLocaleDefault.h"
+#include "platform/host_api/qvIKeltGuiService.h"
+#include "qvVerifierGui/core/ControllerList.h"
+#include "qvVerifierGui/core/GuiTexts.h"
+#include "qvVerifierGui/core/HostModuleState.h"
+#include "qvVerifierGui/core/qvVerifierGUIFacade.h"
+#include "qvVerifierGui/core/Require.h"
+
+#define QV_PLUGIN_API extern "C" __declspec(dllexport)
+
+namespace
+{
+
+constexpr std::uint32_t kCoreVersion = 0x7080001;
+
+} // namespace
+
+QV_PLUGIN_API void InitVerifierGUIFacade(const misc::qvstring& resourceLibrary, HWND hostWindow,
+                                         std::uint64_t instanceCount)
+{
+    const ScopedModuleState hostState(Require(GetKeltGuiService(hostWindow)).GetModuleState());
+    if (!misc::FileExists(resourceLibrary))
+        throw misc::qvException(0, L"Verifier GUI resource .dll file was not found");
+
+    // The texts keep coming from the first library; the windows come from the latest.
+    interact::SelectResourceSource(interact::ResourceSource::ResourceDll, resourceLibrary, false);
+    InstallLocaleHandler(interact::CreateDefaultLocale());
+    LoadResourceModule(resourceLibrary);
+    qvVerifierGUIFacade::InitVerifierGUI(hostWindow, instanceCount);
+}
+
+QV_PLUGIN_API qvQuorvexVerifierGUI* CreateVerifierGUIFacade()
+{
+    const ScopedHostModuleState hostState;
+    return new qvVerifierGUIFacade;
+}
+
+QV_PLUGIN_API void FreeVerifierGUIFacade(qvQuorvexVerifierGUI* facade)
+{
+    const ScopedHostModuleState hostState;
+    delete facade;
+}
+
+QV_PLUGIN_API void DestroyVerifierGUIFacade()
+{
+    ShrinkControllerList(0);
+}
+
+QV_PLUGIN_API std::uint32_t GetVerifierCoreVersion()
+{
+    return kCoreVersion;
+}

@@ -1,0 +1,163 @@
+// The instance's section of the ini file, and handing it to a verifier that has become ready.
+#include "qvVerifierGui/core/qvVerifierGUIController.h"
+
+#include "foundation/files/FileSystem.h"
+#include "foundation/files/IniFile.h"
+#include "foundation/files/qvFileName.h"
+#include "foundation/text/Conversions.h"
+#include "platform/host_api/qvQuorvexVerificationParams.h"
+#include "platform/host_api/qvQuorvexVerifier.h"
+#include "platform/host_api/qvQuorvexView.h"
+#include "qvVerifierGui/core/qvVrfLabels.h"
+#include "qvVerifierGui/panels/colorization/qvVrfBarColorization.h"
+#include "qvVerifierGui/panels/colorization/qvVrfBarColorizationEditView.h"
+#include "qvVerifierGui/panels/measure/qvVrfBarMeasure.h"
+#include "qvVerifierGui/panels/options/qvVrfBarOptions.h"
+
+#include <utility>
+
+int DecimalsForPrecision(float precision)
+{
+    if (!(precision > 0.0f))
+        return 0;
+    int decimals = 1;
+    for (; precision < 1.0f; precision *= 10.0f)
+        ++decimals;
+    return decimals;
+}
+
+misc::qvstring qvVerifierGUIController::GetIniFilePath() const
+{
+    if (m_attachName.IsEmpty())
+        return {};
+    misc::qvFileName file(m_attachName);
+    file.SetExtension(L"ini");
+    return file.GetFullPath();
+}
+
+misc::qvstring qvVerifierGUIController::GetIniSection() const
+{
+    const misc::qvstring section = L"verifier";
+    return IsFirstInstance() ? section : section + misc::ToString(m_instanceIndex);
+}
+
+void qvVerifierGUIController::LoadParams()
+{
+    LoadParams(GetIniFilePath());
+}
+
+void qvVerifierGUIController::LoadParams(const misc::qvstring& iniPath)
+{
+    LoadParams(iniPath, GetIniSection());
+}
+
+void qvVerifierGUIController::LoadParams(const misc::qvstring& iniPath, const misc::qvstring& section)
+{
+    const qvQuorvexVerificationParams params(iniPath, section, misc::FileExists(iniPath), false);
+    GetOptionsBar().LoadFromParams(params);
+    GetMeasureBar().LoadFromParams(params);
+    GetColorizationBar().LoadFromParams(params);
+
+    m_settings = {.stlResolution = params.GetSTLResolutionForManualSave(),
+                  .gougesAfterFF3X = params.GetEnableGetGougesAfterFFin3X(),
+                  .gougesAfterFF5X = params.GetEnableGetGougesAfterFFin5X(),
+                  .gougesAfterFF32X = params.GetEnableGetGougesAfterFFin32X(),
+                  .indicateInvalidGougeList = params.GetIndicateInvalidGougeList(),
+                  .autoQualityDraw = params.IsAutoQualityDrawEnabled(),
+                  .fluteTolerance = params.GetFluteTolerance(),
+                  .shaftTolerance = params.GetShaftTolerance(),
+                  .arborTolerance = params.GetArborTolerance(),
+                  .holderTolerance = params.GetHolderTolerance(),
+                  .rapidTolerance = params.GetRapidTolerance()};
+    m_displayUnits = params.GetDisplayUnitSystem();
+}
+
+void qvVerifierGUIController::SaveParams()
+{
+    if (m_verifier)
+        SaveParams(GetIniFilePath(), false);
+}
+
+void qvVerifierGUIController::SaveParams(const misc::qvstring& iniPath, bool restoreProgramSpecificParams)
+{
+    SaveParams(iniPath, GetIniSection(), restoreProgramSpecificParams);
+}
+
+void qvVerifierGUIController::SaveParams(const misc::qvstring& iniPath, const misc::qvstring& section,
+                                         bool restoreProgramSpecificParams)
+{
+    if (misc::ReadIniInt(section, L"keepEntries", 0, iniPath) != 0)
+        return;
+    qvQuorvexVerificationParams params(iniPath, section, true, false);
+    if (restoreProgramSpecificParams)
+        params.SetRestoreProgramSpecificParams(true);
+    GetOptionsBar().SaveToParams(params);
+    GetMeasureBar().SaveToParams(params);
+    GetColorizationBar().SaveToParams(params);
+
+    params.SetSTLResolutionForManualSave(m_settings.stlResolution);
+    params.SetEnableGetGougesAfterFFin3X(m_settings.gougesAfterFF3X);
+    params.SetEnableGetGougesAfterFFin5X(m_settings.gougesAfterFF5X);
+    params.SetEnableGetGougesAfterFFin32X(m_settings.gougesAfterFF32X);
+    params.SetIndicateInvalidGougeList(m_settings.indicateInvalidGougeList);
+    params.SetFluteTolerance(m_settings.fluteTolerance);
+    params.SetShaftTolerance(m_settings.shaftTolerance);
+    params.SetArborTolerance(m_settings.arborTolerance);
+    params.SetHolderTolerance(m_settings.holderTolerance);
+    params.SetRapidTolerance(m_settings.rapidTolerance);
+    params.SetDisplayUnitSystem(m_displayUnits);
+    params.WriteToIni();
+}
+
+void qvVerifierGUIController::OnVerifierReady()
+{
+    const qvQuorvexVerifier& verifier = RequireVerifier();
+    EnableUI(true, true);
+    m_verifierReady = true;
+    GetColorizationEditView().RebuildGrid();
+    LoadParams();
+    m_valueDecimals = DecimalsForPrecision(verifier.GetPrecision());
+    GetColorizationEditView().RebuildGrid();
+
+    GetOptionsBar().OnVerifierReady();
+    GetMeasureBar().OnVerifierReady();
+    GetColorizationBar().OnVerifierReady();
+
+    ApplyGougesAfterFF();
+    GetLabels().AddLabelAppearances();
+    ApplyTolerances();
+    if (m_settings.autoQualityDraw && GetHostFacade())
+        RunProcess(m_autoQualityDraw);
+}
+
+void qvVerifierGUIController::ApplyGougesAfterFF()
+{
+    const std::pair<MachineKind, bool> settings[] = {{MachineKind::ThreeAxis, m_settings.gougesAfterFF3X},
+                                                     {MachineKind::FiveAxis, m_settings.gougesAfterFF5X},
+                                                     {MachineKind::ThreePlusTwoAxis, m_settings.gougesAfterFF32X}};
+    qvQuorvexView& view = RequireView();
+    const MachineKind current = view.GetMachineKind();
+    for (const auto& [kind, on] : settings)
+    {
+        if (kind == current)
+        {
+            view.SetGougesAfterFF(on);
+            view.ApplyGougesAfterFF(on);
+        }
+    }
+}
+
+void qvVerifierGUIController::ApplyTolerances()
+{
+    const std::pair<void (qvQuorvexVerifier::*)(float), float> tolerances[] = {
+        {&qvQuorvexVerifier::SetFluteTolerance, m_settings.fluteTolerance},
+        {&qvQuorvexVerifier::SetShaftTolerance, m_settings.shaftTolerance},
+        {&qvQuorvexVerifier::SetArborTolerance, m_settings.arborTolerance},
+        {&qvQuorvexVerifier::SetHolderTolerance, m_settings.holderTolerance},
+        {&qvQuorvexVerifier::SetRapidTolerance, m_settings.rapidTolerance}};
+    for (const auto& [set, tolerance] : tolerances)
+    {
+        if (tolerance != kUnsetTolerance)
+            (RequireVerifier().*set)(tolerance);
+    }
+}
