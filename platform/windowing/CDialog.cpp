@@ -69,28 +69,29 @@ bool CDialog::Create(UINT templateId, WindowRef parent)
 int CDialog::DoModal()
 {
     const WindowRef owner = GetModalOwner();
-    std::optional<int> result;
-    m_modalResult = &result;
-    const AtScopeEnd forgetResult([this] { m_modalResult = nullptr; });
+    // The result does not live in this object, which a handler may delete.
+    const auto result = std::make_shared<std::optional<int>>();
+    m_modalResult = result;
     if (!Create(m_templateId, owner))
-        return result.value_or(-1);
+        return result->value_or(-1);
 
     const WindowRef dialog = Handle();
     const AtScopeEnd closeAfterError([&] { ::DestroyWindow(dialog.Handle()); });
-    if (!result)
-        RunModal(dialog, owner, result);
+    if (!result->has_value())
+        RunModal(dialog, owner, *result);
     dialog.DestroyWindow();
-    return result.value_or(IDCANCEL);
+    return result->value_or(IDCANCEL);
 }
 
 void CDialog::EndDialog(int result)
 {
-    if (!m_modalResult)
+    const auto modalResult = m_modalResult.lock();
+    if (!modalResult)
     {
         DestroyWindow();
         return;
     }
-    *m_modalResult = result;
+    *modalResult = result;
     // Wakes the loop, in case this call did not come from it.
     PostMessage(WM_NULL);
 }

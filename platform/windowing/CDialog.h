@@ -3,6 +3,7 @@
 #include "platform/windowing/CWnd.h"
 #include "platform/windowing/DataExchange.h"
 
+#include <memory>
 #include <optional>
 
 // A window made from a dialog template of the current resource module. A template that is missing throws.
@@ -60,5 +61,5 @@ private:
     WindowRef m_owner;
     bool m_exchanging = false;
     // Where EndDialog leaves the result while DoModal runs.
-    std::optional<int>* m_modalResult = nullptr;
+    std::weak_ptr<std::optional<int>> m_modalResult;
 };

@@ -185,6 +185,9 @@ LRESULT CALLBACK CWnd::Receive(HWND handle, UINT message, WPARAM wParam, LPARAM 
     try
     {
         CWnd* const object = delivery.attachment.object;
+        // The window is on its way out, so a destructor that a handler runs must not destroy it again.
+        if (object && (message == WM_DESTROY || message == WM_NCDESTROY))
+            object->m_ownsWindow = false;
         result = object ? object->WindowProc(message, wParam, lParam) : Default();
     }
     catch (...)
@@ -218,10 +221,6 @@ LRESULT CWnd::Default()
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    // The window is past saving by now, so the destructor that a handler may run must not destroy it again.
-    if (message == WM_NCDESTROY)
-        m_ownsWindow = false;
-
     RoutedMessage routed{.kind = Kind::Window, .code = message, .wParam = wParam, .lParam = lParam};
     if (GetMessageMap().Dispatch(*this, routed))
         return routed.result;

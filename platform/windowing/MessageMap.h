@@ -14,8 +14,8 @@
 
 #include "platform/windowing/CommandTarget.h"
 
-#include <concepts>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,9 +40,9 @@ class QV_WINDOWING_API MessageMap
 {
 public:
     template <class Owner, class... T>
-    requires(std::derived_from<Owner, T>&&...) static MessageMap
-        Of(const MessageMap& base, MessageBinding<T>... bindings)
+    static MessageMap Of(const MessageMap& base, MessageBinding<T>... bindings)
     {
+        static_assert((std::is_base_of_v<T, Owner> && ...), "A handler must be a member of the map's class.");
         MessageMap map;
         map.m_base = &base;
         (map.m_entries.push_back({bindings.filter, std::move(bindings.call)}), ...);
