@@ -48,11 +48,10 @@ std::optional<MSG> PumpOne(WindowRef modal)
     return taken ? std::optional(message) : std::nullopt;
 }
 
-// True when the application wants more idle time.
-bool RunIdleWork(bool isModal)
+// True when the application wants more idle time. A lasting fault is shown once: closing its box brings the next idle
+// time, and with it the same fault.
+bool RunIdleWork(bool isModal, bool& failedBefore)
 {
-    // A lasting fault is shown once: closing its box brings the next idle time, and with it the same fault.
-    static bool failedBefore = false;
     try
     {
         CWinApp* const app = CWinApp::Running();
@@ -96,6 +95,7 @@ void MessageLoop::UpdateWindows()
 std::optional<int> MessageLoop::RunUntil(const std::function<bool()>& done, WindowRef modal)
 {
     bool idleWorkDue = true;
+    bool idleWorkFailed = false;
     while (!done())
     {
         if (const std::optional<MSG> message = PumpOne(modal))
@@ -106,7 +106,7 @@ std::optional<int> MessageLoop::RunUntil(const std::function<bool()>& done, Wind
             idleWorkDue = idleWorkDue || message->message != WM_PAINT;
         }
         else if (idleWorkDue)
-            idleWorkDue = RunIdleWork(modal.Handle());
+            idleWorkDue = RunIdleWork(modal.Handle(), idleWorkFailed);
         else if (!done())
             ::MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     }
