@@ -77,4 +77,9 @@ start_wine() {
     # Wine's own services keep the output of the program that started them, and would hold a test's pipe open.
     wineboot {prefix_lock}>&- </dev/null >"$WINEPREFIX.log" 2>&1 ||
         { cat "$WINEPREFIX.log" >&2 && exit 1; }
+
+    # So does Wine's desktop, which starts with the first window and ends a second after the last program. Start it
+    # here (rundll32 opens a window and leaves) and keep it up with a shell that waits for input which never comes.
+    read -r < <(exec wine cmd /c 'start /wait rundll32 & echo up & pause' {prefix_lock}>&- <> <(:) 2>/dev/null) ||
+        { echo "Wine's desktop did not start." >&2 && exit 1; }
 }
