@@ -164,7 +164,9 @@ bool IsDirectory(const qvstring& path)
 
 bool IsDirectoryLink(const qvstring& path)
 {
-    return HasAttribute(path, FILE_ATTRIBUTE_DIRECTORY) && HasAttribute(path, FILE_ATTRIBUTE_REPARSE_POINT);
+    // With a closing separator, the name would stand for what the link leads to.
+    const qvstring name = AbsolutePath(path).TrimRight(L"\\");
+    return HasAttribute(name, FILE_ATTRIBUTE_DIRECTORY) && HasAttribute(name, FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
 std::int64_t GetFileCreationTime(const qvstring& path)

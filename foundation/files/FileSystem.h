@@ -20,8 +20,10 @@ std::int64_t GetFileSize64(const qvstring& path);
 // False for a directory.
 bool FileExists(const qvstring& path);
 
-// Looks for an entry of that name, and so does not find the root of a drive. IsDirectory does.
+// Looks for an entry of that name, and so does not find the root of a drive.
 bool DirectoryExists(const qvstring& path);
+
+// Asks the C runtime, which takes a closing backslash only for a root.
 bool IsDirectory(const qvstring& path);
 
 // A junction, a symbolic link or another reparse point that stands for a directory.
