@@ -15,7 +15,7 @@ public:
     virtual HWND GetWindow() = 0;
     // Shows or hides the row with that pane id; the upper row takes the room of a hidden lower one.
     virtual void ShowPane(int paneId, bool show, bool recalcLayout) = 0;
-    // The row's height in the next layout. Heights that do not add up to the splitter's own are fitted to it.
+    // The row's height in the next layout. The lower row takes whatever the upper one leaves.
     virtual void SetRowHeight(int row, int height, int minimumHeight) = 0;
     // Lays the rows out with the heights that are set.
     virtual void RecalcLayout() = 0;

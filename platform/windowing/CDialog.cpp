@@ -5,6 +5,7 @@
 #include "platform/windowing/MessageLoop.h"
 #include "platform/windowing/MessageMap.h"
 #include "platform/windowing/ModuleState.h"
+#include "platform/windowing/ScopeExit.h"
 
 #include <stdexcept>
 #include <utility>
@@ -18,24 +19,11 @@ INT_PTR CALLBACK LeaveToWindows(HWND, UINT, WPARAM, LPARAM)
     return FALSE;
 }
 
-template <class Action>
-class AtScopeEnd
-{
-public:
-    explicit AtScopeEnd(Action action) : m_action(action) {}
-    ~AtScopeEnd() { m_action(); }
-    AtScopeEnd(const AtScopeEnd&) = delete;
-    AtScopeEnd& operator=(const AtScopeEnd&) = delete;
-
-private:
-    Action m_action;
-};
-
 // Shows the dialog, with its owner disabled, until there is a result or no dialog.
 void RunModal(WindowRef dialog, WindowRef owner, const std::optional<int>& result)
 {
     const bool ownerWasEnabled = owner.IsWindowEnabled();
-    const AtScopeEnd enableOwner([&] { ::EnableWindow(owner.Handle(), ownerWasEnabled); });
+    const ScopeExit enableOwner([&] { ::EnableWindow(owner.Handle(), ownerWasEnabled); });
     owner.EnableWindow(false);
     dialog.CenterWindow();
     dialog.ShowWindow(SW_SHOWNORMAL);
@@ -76,7 +64,7 @@ int CDialog::DoModal()
         return result->value_or(-1);
 
     const WindowRef dialog = Handle();
-    const AtScopeEnd closeAfterError([&] { ::DestroyWindow(dialog.Handle()); });
+    const ScopeExit closeAfterError([&] { ::DestroyWindow(dialog.Handle()); });
     if (!result->has_value())
         RunModal(dialog, owner, *result);
     dialog.DestroyWindow();
@@ -115,7 +103,7 @@ bool CDialog::Exchange(DataExchange::Direction direction)
 {
     if (!Handle())
         return true;
-    const AtScopeEnd restore([this, was = std::exchange(m_exchanging, true)] { m_exchanging = was; });
+    const ScopeExit restore([this, was = std::exchange(m_exchanging, true)] { m_exchanging = was; });
     DataExchange exchange(Handle(), direction);
     DoDataExchange(exchange);
     return exchange.Succeeded();

@@ -1,7 +1,8 @@
 // Scope objects for "put it back afterwards", whichever way the scope is left.
 #pragma once
 
-#include <exception>
+#include "platform/windowing/ScopeExit.h"
+
 #include <type_traits>
 #include <utility>
 
@@ -21,32 +22,4 @@ public:
 private:
     T& m_variable;
     T m_previous;
-};
-
-// Runs an action at the end. The action may call the host and so may throw: its error passes on, unless the scope is
-// being left by an earlier error, which then is the one that counts.
-template <class Action>
-class ScopeExit
-{
-public:
-    explicit ScopeExit(Action action) : m_action(std::move(action)) {}
-    ~ScopeExit() noexcept(false)
-    {
-        const bool failedAlready = std::uncaught_exceptions() > m_errorsAtEntry;
-        try
-        {
-            m_action();
-        }
-        catch (...)
-        {
-            if (!failedAlready)
-                throw;
-        }
-    }
-    ScopeExit(const ScopeExit&) = delete;
-    ScopeExit& operator=(const ScopeExit&) = delete;
-
-private:
-    Action m_action;
-    int m_errorsAtEntry = std::uncaught_exceptions();
 };
