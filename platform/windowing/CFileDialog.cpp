@@ -89,7 +89,9 @@ UINT_PTR CALLBACK CFileDialog::AttachToExtension(HWND handle, UINT message, WPAR
         return 0;
     reinterpret_cast<CFileDialog*>(reinterpret_cast<OPENFILENAMEA*>(lParam)->lCustData)->SubclassWindow(handle);
     // The object came too late for this message, so it gets it again.
-    return ::SendMessageA(handle, message, wParam, lParam);
+    ::SendMessageA(handle, message, wParam, lParam);
+    // Whatever it answers, the focus belongs to the file name.
+    return FALSE;
 }
 
 LRESULT CFileDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

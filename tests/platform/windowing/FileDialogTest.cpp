@@ -68,6 +68,7 @@ TEST_F(FileDialog, TheExtensionsHandlersRunAndTheTypeCompletesTheName)
 {
     ExtendedDialog extended;
     user.OnNextDialog([&](HWND dialog) {
+        EXPECT_FALSE(::IsChild(extended.Handle(), ::GetFocus())) << "typing must go to the file name";
         ClickButton(dialog, IDC_TICK);
         for (const int type : {1, 0, 1})
             ChooseFileType(dialog, type);
