@@ -91,6 +91,8 @@ inline constexpr TextId kTextColumnTool{kDialogsSection, 91};       // + 1: its 
 inline constexpr TextId kTextRowRemovedMaterial{kDialogsSection, 96};
 inline constexpr TextId kTextRowGouge{kDialogsSection, 99}; // + 1: within tolerance, + 2: excess
 inline constexpr unsigned kLegacyColumnOffset = 39;
+inline constexpr int kRemovedMaterialRowCount = 1;
+inline constexpr int kGougeExcessRowCount = 3;
 
 // Colour range grid
 inline constexpr TextId kTextRangeType{kRangeGridSection, 13};

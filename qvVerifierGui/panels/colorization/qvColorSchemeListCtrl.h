@@ -108,6 +108,9 @@ protected:
     qvQuorvexColorScheme* m_scheme = nullptr;
 
 private:
+    // In ascending order.
+    using Entries = std::vector<std::pair<float, COLORREF>>;
+
     struct Columns
     {
         int color = 0;
@@ -116,17 +119,20 @@ private:
         int third = 3;
     };
 
+    qvVerifierGUIController& Controller() const;
     bool Ascends() const;
     bool ShowsJobItems() const;
-    const qvQuorvexFacade& GetHostFacade() const;
     bool UsesLegacyNumbering() const;
     void EnsureColumns(bool rebuild);
     void SetRowCount(int count);
-    void WriteRows();
+    void WriteKeyRows(const Entries& entries);
+    void WriteToolRows(const Entries& entries);
+    void WriteOperationRows(const Entries& entries);
     void ReplaceEntries(std::optional<ColorMap> entries);
     void ShowUserChange();
     // The key that the cell shows; none for a cell with anything else in it.
     std::optional<float> GetCellKey(int row, int column) const;
+    bool OpensOnClick(int row, int column) const;
     RECT ScrollCellIntoView(int row, int column);
 
     LRESULT OnCustomDraw(NMLVCUSTOMDRAW& draw);

@@ -9,6 +9,8 @@ class qvVrfBarColorizationEditView : public qvVrfContentView, public qvControlla
 {
 public:
     void RebuildGrid() {}
+    void ApplyUserRange() {}
+    void RefreshFromList() {}
     // Only notes the offset.
     void SetOffset(double /*offset*/) {}
     void OnColorSchemeChanged(bool /*editedByUser*/) {}

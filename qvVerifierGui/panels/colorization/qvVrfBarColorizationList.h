@@ -20,6 +20,8 @@ public:
     void ResetState() {}
 
     void DeleteAllRows() {}
+    void SetSuppressItemChanged(bool /*suppress*/) {}
+    void RecordRowNumber(std::uint32_t /*number*/, bool /*clear*/) {}
     void ApplyItemVisibility(int /*row*/) {}
     void OnOperationColorsSet() {}
     void OnToolColorsSet() {}
