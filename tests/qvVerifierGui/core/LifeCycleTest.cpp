@@ -1,0 +1,180 @@
+#include "foundation/errors/qvException.h"
+#include "platform/host_api/qvTextureDescriptor.h"
+#include "qvVerifierGui/core/CommandTable.h"
+#include "qvVerifierGui/core/qvVerifierGUIFacade.h"
+#include "tests/qvVerifierGui/support/CapturedStepLog.h"
+#include "tests/qvVerifierGui/support/PluginTest.h"
+#include "tests/qvVerifierGui/support/ScriptedTexts.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LifeCycle : public test::PluginTest
+{
+protected:
+    void HandOverTextures() { verifier.textures = &m_textures; }
+
+private:
+    qvTextureDescriptor m_textures{L"cut", 1, 1, L"uncut", 1, 1};
+};
+
+TEST_F(LifeCycle, ALaterInitialisationGrowsOrShrinksTheListFromTheBack)
+{
+    Initialise(0);
+    EXPECT_EQ(GetControllerCount(), 0u);
+    EXPECT_NE(RefreshImageSet, RefreshNeededImageSet);
+
+    Initialise(1);
+    const qvVerifierGUIController* first = &Controller();
+    EXPECT_THAT(guiService.GetBoundPaneCommands(), ElementsAre(38940, 38941, 38942));
+    const std::size_t objectsOfOne = guiService.CountLiveObjects();
+
+    Initialise(3);
+    const host::DockPane::Identity& pane = Pane(PaneKind::Measure, 2).GetIdentity();
+    EXPECT_EQ(std::tuple(pane.commandId, pane.baseCommandId, pane.paneId, pane.firstInstance),
+              std::tuple(38948u, 38942u, 590u, false));
+    Initialise(0);
+    EXPECT_EQ(GetControllerCount(), 3u);
+
+    Initialise(1);
+    EXPECT_EQ(&Controller(), first);
+    EXPECT_EQ(GetControllerByIndex(1), nullptr);
+    EXPECT_EQ(GetControllerByIndex(-1), nullptr);
+    EXPECT_EQ(guiService.CountLiveObjects(), objectsOfOne);
+}
+
+TEST_F(LifeCycle, AFreedInstanceIsHandedOutAgainWithANewHandler)
+{
+    Initialise(2);
+    Attach();
+    Attach();
+    EXPECT_EQ(Controller(1).GetVerifier(), &secondVerifier);
+    EXPECT_THAT(secondLog.Only({"SetAttached", "SetActive"}), ElementsAre("SetAttached(true)", "SetActive(true)"));
+    Controller(1).Activate(false);
+    EXPECT_EQ(hostFacade.GetHandlerCount(), 2u);
+
+    Free();
+    EXPECT_EQ(Controller(1).GetVerifier(), nullptr);
+    EXPECT_EQ(Controller(1).GetView(), nullptr);
+    EXPECT_EQ(hostFacade.GetHandlerCount(), 1u);
+
+    Attach();
+    EXPECT_EQ(Controller(0).GetView(), &view);
+    EXPECT_EQ(Controller(1).GetView(), &secondView);
+    EXPECT_EQ(hostFacade.GetHandlerCount(), 2u);
+}
+
+TEST_F(LifeCycle, AnAttachThatCannotBeServedChangesNothing)
+{
+    DestroyVerifierGUIFacade();
+    EXPECT_THROW(Attach(), misc::qvException);
+    Free();
+
+    Start();
+    EXPECT_THROW(Attach(), misc::qvException);
+    Free();
+    FreeVerifierGUIFacade(nullptr);
+    Initialise(2);
+    EXPECT_THROW(Gui().AttachVerifier(&secondVerifier, &secondView, 0, L""), misc::qvException);
+
+    EXPECT_EQ(GetAttachedCount(), 1u);
+    EXPECT_EQ(Controller().GetVerifier(), &verifier);
+    EXPECT_THAT(secondLog.All(), IsEmpty());
+}
+
+TEST_F(LifeCycle, AnUnattachedFacadeIgnoresEventsAndRefusesTheRest)
+{
+    using Gui = qvQuorvexVerifierGUI;
+    Start();
+    const std::unique_ptr<Gui, void (*)(Gui*)> gui(CreateVerifierGUIFacade(), FreeVerifierGUIFacade);
+    for (const auto event : {&Gui::RefreshFromHost, &Gui::OnVerifierReady, &Gui::OnToolChange, &Gui::Deactivate})
+        (*gui.*event)();
+
+    std::vector<misc::qvstring> files;
+    const std::function<void()> operations[] = {
+        [&] { gui->OnPickPoint(0, 0, {}, 0, 0, 0, 0); },
+        [&] { gui->EnableGougeLabels(true); },
+        [&] { gui->EnableExcessLabels(true); },
+        [&] { gui->SaveParams(IniPath(), false); },
+        [&] { gui->ZoomIn(); },
+        [&] { gui->ZoomOut(); },
+        [&] { gui->RemoveAllParts(); },
+        [&] { gui->ClearAll(); },
+        [&] { gui->GetColorizationMode(); },
+        [&] { gui->GetTextureFiles(files); },
+        [&] { gui->GetIniFilePath(); },
+        [&] { gui->SetChunkDetection(true); },
+        [&] { gui->IsChunkDetectionOn(); },
+        [&] { gui->SetDisplayUnits(measures::kUnitsInch); },
+    };
+    for (const auto& operation : operations)
+        EXPECT_THROW(operation(), misc::qvException) << &operation - operations;
+    EXPECT_THAT(log.All(), IsEmpty());
+}
+
+TEST_F(LifeCycle, AControllerDeletedWhileAttachedLeavesNoPointerToItself)
+{
+    Start();
+    HandOverTextures();
+    DestroyVerifierGUIFacade();
+    EXPECT_EQ(hostFacade.GetHandlerCount(), 0u);
+    EXPECT_EQ(verifier.textures, nullptr);
+
+    // The facade that is left over has no hold on the controller that takes its one's place.
+    Initialise();
+    EXPECT_THROW(Gui().ZoomIn(), misc::qvException);
+    log.Clear();
+    Free();
+    EXPECT_THAT(log.All(), IsEmpty());
+}
+
+TEST_F(LifeCycle, FreeingLetsGoOfTheHostEvenWhenTheSettingsCannotBeSaved)
+{
+    Start();
+    HandOverTextures();
+    std::filesystem::create_directory(IniPath().GetWString());
+    EXPECT_THROW(Free(), misc::qvException);
+
+    EXPECT_EQ(GetAttachedCount(), 0u);
+    EXPECT_EQ(Controller().GetView(), nullptr);
+    EXPECT_EQ(hostFacade.GetHandlerCount(), 0u);
+    EXPECT_EQ(verifier.textures, nullptr);
+}
+
+TEST_F(LifeCycle, AHalfBuiltInstanceIsLoggedNeverAttachedAndTakenDown)
+{
+    Start();
+    test::ScriptedTexts texts;
+    texts.Remove(kTextLabelUnitInch);
+    const test::CapturedStepLog stepLog;
+    const HINSTANCE resources = ModuleState::Current().GetResourceHandle();
+
+    EXPECT_THROW(qvVerifierGUIFacade::InitVerifierGUI(frame.Handle(), 2), misc::qvException);
+    EXPECT_EQ(stepLog.Text(), stepLog.Line(440, L"qvVerifierGUIController::CreateGUI") +
+                                  stepLog.Line(130, L"qvVerifierGUIFacade::InitVerifierGUI"));
+    EXPECT_EQ(ModuleState::Current().GetResourceHandle(), resources);
+    EXPECT_EQ(GetControllerCount(), 2u);
+    EXPECT_THROW(Attach(), misc::qvException);
+}
+
+TEST_F(LifeCycle, TheHostsModuleStateHoldsDuringAnEventAndNoLonger)
+{
+    Start();
+    ModuleState callers(nullptr);
+    const ScopedModuleState scope(&callers);
+    const ModuleState* seen = nullptr;
+    log.On("SetGougesAfterFF", [&] {
+        seen = &ModuleState::Current();
+        throw std::range_error("");
+    });
+    EXPECT_THROW(Gui().OnVerifierReady(), std::range_error);
+    EXPECT_EQ(seen, guiService.GetModuleState());
+    EXPECT_EQ(&ModuleState::Current(), &callers);
+}
+
+} // namespace

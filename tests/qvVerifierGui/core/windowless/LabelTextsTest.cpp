@@ -1,0 +1,128 @@
+#include "qvVerifierGui/core/qvDrawLabelsHandler.h"
+
+#include "foundation/errors/qvException.h"
+#include "tests/qvVerifierGui/support/ScriptedTexts.h"
+#include "tests/support/PrintText.h"
+#include "tests/support/Thrown.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using Entry = qvDrawLabelsHandler::Entry;
+
+class LabelTexts : public testing::Test
+{
+protected:
+    LabelTexts()
+    {
+        unsigned slot = 0;
+        for (const wchar_t* format :
+             {L"gouge", L"excess", L"point", L"at %1% %2% %3%", L"dev %1$.2f", L"raw %1%", L"net %1%", L"part %1%",
+              L"op %1%", L"tool %1%", L"%", L"%", L"length %1%", L"index %1%", L" mm", L" in"})
+            texts.Set(kTextLabelGouge + slot++, format);
+        handler.LoadLabelFormats();
+    }
+
+    void Reload(TextId format, const wchar_t* wording)
+    {
+        texts.Set(format, wording);
+        handler.LoadLabelFormats();
+    }
+
+    misc::qvstring PointLabel(float offset, ColorizationMode mode, int operation) const
+    {
+        return handler.FormatPointLabel({1, 2, 3}, 0.75f, offset, 2, mode, 4, operation, -1, true);
+    }
+
+    test::ScriptedTexts texts;
+    qvDrawLabelsHandler handler;
+    Entry entry{.deviation = -0.5f, .position = {1, 2.5f, 3}, .operationNumber = 4000000000};
+};
+
+TEST_F(LabelTexts, ReportLabelsAddTheOffsetAndNameAToolFromZeroUp)
+{
+    EXPECT_EQ(handler.FormatGougeLabel(entry, 0, true), L"gouge mm;at 1 2.5 3;dev -0.50;");
+    EXPECT_EQ(handler.FormatGougeLabel(entry, -0.25f, false), L"gouge in;at 1 2.5 3;raw -0.5;net -0.75;");
+    entry.toolNumber = 0;
+    EXPECT_EQ(handler.FormatExcessLabel(entry, 0, true), L"excess mm;at 1 2.5 3;dev -0.50;tool 0;op 4000000000;");
+}
+
+TEST_F(LabelTexts, PointLabelsSubtractTheOffsetAndNameAnOperationFromOneUp)
+{
+    EXPECT_EQ(PointLabel(0, ColorizationMode::None, 0), L"point mm;at 1 2 3;dev 0.75;index 2;");
+    EXPECT_EQ(PointLabel(0.25f, ColorizationMode::Comparison, 1),
+              L"point mm;at 1 2 3;raw 0.75;net 0.5;tool -1;op 1;index 2;");
+    EXPECT_EQ(PointLabel(0.25f, ColorizationMode::MarkParts, 0), L"point mm;at 1 2 3;part 4;index 2;");
+}
+
+TEST_F(LabelTexts, PartAndDistanceLabelsHaveNoHeader)
+{
+    EXPECT_EQ(handler.FormatPartLabel({1, 2, 3}, 7), L"at 1 2 3;index 7;");
+    EXPECT_EQ(handler.FormatDistanceLabel(12.5f, false), L"length 12.5 in;");
+}
+
+TEST_F(LabelTexts, FormatsAreReadOnceButTheUnitForEveryLabel)
+{
+    handler.FormatGougeLabel(entry, 0, true);
+    texts.Set(kTextLabelGouge, L"other");
+    texts.Set(kTextLabelUnitMetric, L" %%");
+    EXPECT_EQ(handler.FormatGougeLabel(entry, 0, true), L"gouge %;at 1 2.5 3;dev -0.50;");
+}
+
+TEST_F(LabelTexts, TheDistanceIsFormattedTwice)
+{
+    Reload(kTextLabelDistance, L"%1% %%%%");
+    EXPECT_EQ(handler.FormatDistanceLabel(2, true), L"2 % mm;");
+    Reload(kTextLabelDistance, L"%1% %%d");
+    EXPECT_THROW(handler.FormatDistanceLabel(2, true), std::exception);
+}
+
+TEST_F(LabelTexts, AnUnfitFormatFailsEachTimeItIsUsed)
+{
+    for (const wchar_t* format : {L"%1% %2%", L"none", L"%"})
+    {
+        Reload(kTextLabelIndex, format);
+        EXPECT_THROW(handler.FormatPartLabel({}, 1), std::exception);
+        EXPECT_THROW(handler.FormatPartLabel({}, 1), std::exception);
+    }
+    Reload(kTextLabelIndex, L"#%1%");
+    EXPECT_EQ(handler.FormatPartLabel({}, 1), L"at 0 0 0;#1;");
+}
+
+TEST_F(LabelTexts, NewFormatsAreTakenAllOrNone)
+{
+    qvDrawLabelsHandler::FormatTexts formats = {L"G",    L"E",    L"P",    L"%1%/%2%/%3%", L"d%1%", L"r%1%", L"n%1%",
+                                                L"%bad", L"p%1%", L"o%1%", L"t%1%",        L"%1%",  L"",     L"unfit"};
+    EXPECT_THROW(handler.SetLabelFormats(formats), misc::qvException);
+    EXPECT_EQ(handler.FormatGougeLabel(entry, 0, true), L"gouge mm;at 1 2.5 3;dev -0.50;");
+
+    formats.back() = L"l%1%";
+    handler.SetLabelFormats(formats);
+    EXPECT_EQ(PointLabel(0, ColorizationMode::MarkParts, 3), L"P mm;1/2/3;p4;t-1;o3;index 2;");
+    EXPECT_EQ(handler.FormatDistanceLabel(2, true), L"l2 mm;");
+}
+
+TEST_F(LabelTexts, TheFormatCheckSaysWhatIsWrong)
+{
+    const auto message = [](const wchar_t* text, unsigned count) {
+        return test::Thrown<misc::qvException>([&] { qvDrawLabelsHandler::VerifyForBoostFormat(text, count); })
+            .GetMessage();
+    };
+    EXPECT_EQ(message(L"%1%", 2), L"qvDrawLabelsHandler::VerifyForBoostFormat failed!\nNumber of arguments not "
+                                  L"suficient!\nText :%1%.\nNumber of arguments expected: 2");
+    EXPECT_EQ(message(L"x", 4), L"qvDrawLabelsHandler::VerifyForBoostFormat failed!\nCan't test this number of "
+                                L"arguments!\nText :x.\nNumber of arguments expected: 4");
+}
+
+TEST_F(LabelTexts, OnlyEndedLinesAreCounted)
+{
+    std::uint32_t count = 1;
+    std::int32_t longest = 0;
+    qvDrawLabelsHandler::CountLabelLines(L"ab;c;not ended", count, longest);
+    EXPECT_EQ(count, 3u);
+    EXPECT_EQ(longest, 2);
+}
+
+} // namespace
