@@ -1,17 +1,10 @@
 // How the verifier reports on the refinement that it does in the background.
 #pragma once
 
+#include "refine/RedrawNotifier.h"
+
 namespace VerifierUtil
 {
-
-class RedrawNotifier
-{
-public:
-    virtual ~RedrawNotifier() = default;
-
-    // There is something new to draw.
-    virtual void Redraw() = 0;
-};
 
 class RefineNotifier : public RedrawNotifier
 {
