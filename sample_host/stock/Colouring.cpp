@@ -1,7 +1,6 @@
 #include "sample_host/stock/Colouring.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace host
 {
@@ -9,39 +8,31 @@ namespace host
 namespace
 {
 
-using Scheme = std::map<float, misc::qvColor>;
-
 // The rows of the gouge-and-excess scheme.
 constexpr float kGougeRow = 0;
 constexpr float kInToleranceRow = 1;
 constexpr float kExcessRow = 2;
 
-// A key is the upper limit of its class. The topmost class is open, whatever its key.
-misc::qvColor ColourOfClass(const Scheme& scheme, float value)
+misc::qvColor ColourOfNumber(const ColorScheme& scheme, float number)
 {
-    const auto found = scheme.lower_bound(value);
-    return found == scheme.end() ? scheme.rbegin()->second : found->second;
-}
-
-misc::qvColor ColourOfNumber(const Scheme& scheme, float number)
-{
-    const auto found = scheme.find(number);
-    return found == scheme.end() ? kStockColour : found->second;
+    const ColorScheme::Entry& entry = *scheme.FindClass(number);
+    return entry.key == number ? entry.color : kStockColour;
 }
 
 // After the last row the colours start over.
-misc::qvColor ColourOfRow(const Scheme& scheme, float row)
+misc::qvColor ColourOfRow(const ColorScheme& scheme, float row)
 {
-    return std::next(scheme.begin(), static_cast<int>(row) % std::ssize(scheme))->second;
+    return scheme.GetEntries()[static_cast<int>(row) % scheme.GetEntryCount()].color;
 }
 
 // The panel centres some of its ranges on the offset by itself. Those must not be shifted a second time.
-float ShiftOfLimits(const Scheme& scheme, float offset)
+float ShiftOfLimits(const ColorScheme& scheme, float offset)
 {
-    const auto top = scheme.lower_bound(kOpenTop);
-    if (top == scheme.begin())
+    const std::vector<ColorScheme::Entry>& entries = scheme.GetEntries();
+    const std::size_t limits = entries.size() - (entries.back().key == kOpenTop);
+    if (limits == 0)
         return 0;
-    const float middle = (scheme.begin()->first + std::prev(top)->first) / 2;
+    const float middle = (entries.front().key + entries[limits - 1].key) / 2;
     return std::abs(middle - offset) <= std::abs(offset) / 100 ? 0 : offset;
 }
 
@@ -73,9 +64,9 @@ std::optional<float> Colouring::ValueAt(const Job& job, const SurfacePoint& poin
     switch (mode)
     {
     case ColorizationMode::ToolNumber:
-        return static_cast<float>(job.CutterOf(move).number);
+        return static_cast<float>(job.NumbersOf(point.move).tool);
     case ColorizationMode::OperationNumber:
-        return static_cast<float>(job.operations[move.operation].number);
+        return static_cast<float>(job.NumbersOf(point.move).operation);
     case ColorizationMode::Length:
         return Length(move.to - move.from) / unit;
     case ColorizationMode::HeightChange:
@@ -94,7 +85,7 @@ misc::qvColor Colouring::ColourAt(const Job& job, const SurfacePoint& point) con
     const std::optional<float> value = ValueAt(job, point);
     if (mode == ColorizationMode::Textured || mode == ColorizationMode::TexturedWithCollisions)
         return value == kGougeRow ? kCollisionColour : tint;
-    if (!value || scheme.empty())
+    if (!value || scheme.GetEntryCount() == 0)
         return kStockColour;
 
     switch (mode)
@@ -107,9 +98,9 @@ misc::qvColor Colouring::ColourAt(const Job& job, const SurfacePoint& point) con
     case ColorizationMode::RemovedMaterial:
         return ColourOfRow(scheme, *value);
     case ColorizationMode::Comparison:
-        return ColourOfClass(scheme, *value - ShiftOfLimits(scheme, deviationOffset));
+        return scheme.FindClass(*value - ShiftOfLimits(scheme, deviationOffset))->color;
     default:
-        return ColourOfClass(scheme, *value);
+        return scheme.FindClass(*value)->color;
     }
 }
 

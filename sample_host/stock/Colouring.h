@@ -2,9 +2,9 @@
 
 #include "foundation/system/qvColor.h"
 #include "platform/host_api/Modes.h"
+#include "sample_host/library/ColorScheme.h"
 #include "sample_host/stock/Surface.h"
 
-#include <map>
 #include <optional>
 #include <utility>
 
@@ -19,7 +19,7 @@ inline constexpr misc::qvColor kCollisionColour{1, 0.15f, 0.1f};
 struct Colouring
 {
     ColorizationMode mode = ColorizationMode::None;
-    std::map<float, misc::qvColor> scheme;
+    ColorScheme scheme;
     Comparison comparison;
     float deviationOffset = 0; // in the scheme's units
     float unit = 1;            // the millimetres in a unit of the scheme

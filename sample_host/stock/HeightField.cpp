@@ -47,9 +47,7 @@ int NearestIndex(const std::vector<float>& coordinates, float value)
 
 HeightField::HeightField(const Job& job, float cellSize) : m_job(&job)
 {
-    if (!Fits(job, cellSize))
-        throw misc::qvException(0, L"The stock does not fit into memory at so fine a precision.");
-
+    RequireFit(job, cellSize);
     m_x = Coordinates(job.size.x, cellSize);
     m_y = Coordinates(job.size.y, cellSize);
     m_nodes.resize(m_x.size() * m_y.size());
@@ -57,9 +55,10 @@ HeightField::HeightField(const Job& job, float cellSize) : m_job(&job)
         std::fill_n(m_nodes.begin() + row * Columns() + 1, Columns() - 2, Node{.height = job.size.z});
 }
 
-bool HeightField::Fits(const Job& job, float cellSize)
+void HeightField::RequireFit(const Job& job, float cellSize)
 {
-    return cellSize > 0 && double{job.size.x} / cellSize * job.size.y / cellSize <= kMostCells;
+    if (!(cellSize > 0) || double{job.size.x} / cellSize * job.size.y / cellSize > kMostCells)
+        throw misc::qvException(0, L"The stock does not fit into memory at so fine a precision.");
 }
 
 bool HeightField::CutWith(int moveIndex)

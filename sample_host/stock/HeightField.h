@@ -8,9 +8,6 @@
 namespace host
 {
 
-// In place of the index of a move.
-inline constexpr int kUncut = -1;
-
 // The height of the material over a grid of nodes, and the move that left it. The outermost nodes lie on the block's
 // sides and hold no material, so every solid node has eight neighbours.
 class HeightField
@@ -26,10 +23,10 @@ public:
     };
     using Region = std::vector<int>;
 
-    // Throws a misc::qvException when the cell size is not positive or too fine for memory.
     HeightField(const Job& job, float cellSize);
 
-    static bool Fits(const Job& job, float cellSize);
+    // Throws a misc::qvException, as the constructor does, when the cell size is not positive or too fine for memory.
+    static void RequireFit(const Job& job, float cellSize);
 
     // True when the move went through the block somewhere.
     bool CutWith(int move);

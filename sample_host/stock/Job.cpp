@@ -26,6 +26,13 @@ float Cutter::Profile(float distance) const
     }
 }
 
+MoveNumbers Job::NumbersOf(int move) const
+{
+    if (move == kUncut)
+        return {};
+    return {operations[moves[move].operation].number, CutterOf(moves[move]).number};
+}
+
 std::optional<Cut> Job::CutAt(const Move& move, float x, float y) const
 {
     const Cutter& cutter = CutterOf(move);

@@ -45,6 +45,16 @@ struct Move
     float turn = 0;     // of the axis, in degrees per millimetre
 };
 
+// In place of the index of a move.
+inline constexpr int kUncut = -1;
+
+// The numbers that the user knows a move by. As they start, they stand for uncut material.
+struct MoveNumbers
+{
+    int operation = 0;
+    int tool = -1;
+};
+
 // What a move does to the material above one spot of the table.
 struct Cut
 {
@@ -66,6 +76,7 @@ struct Job
 
     int MoveCount() const { return static_cast<int>(moves.size()); }
     const Cutter& CutterOf(const Move& move) const { return cutters[operations[move.operation].cutter]; }
+    MoveNumbers NumbersOf(int move) const;
 
     // None when the tool does not pass over the spot.
     std::optional<Cut> CutAt(const Move& move, float x, float y) const;

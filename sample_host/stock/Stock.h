@@ -36,6 +36,9 @@ public:
     // Those that have not been removed.
     std::vector<int> PieceIds() const;
 
+    // The removed ones too.
+    int PiecesMade() const { return static_cast<int>(m_pieces.size()); }
+
     // kNoPiece where there is no material, or where it has been removed.
     int PieceOf(int node) const;
 
@@ -83,6 +86,8 @@ struct Comparison
     float offset = 0;    // the material that should be left on the target
     float threshold = 0; // how far from that is still right
     bool uncutToo = false;
+
+    bool operator==(const Comparison&) const = default;
 };
 
 enum class Fault

@@ -1,7 +1,7 @@
 #include "sample_host/stock/Wood.h"
 
-#include "sample_host/stock/StockFiles.h"
-#include "win32/Win32.h"
+#include "sample_host/stock/Picture.h"
+#include "sample_host/stock/Vec3.h"
 
 #include <cstdint>
 
@@ -43,14 +43,9 @@ float Noise(float u, float v, std::uint32_t cellsU, std::uint32_t cellsV)
                      std::lerp(corner(x, y + 1), corner(x + 1, y + 1), ease(x)), ease(y));
 }
 
-std::string PaintBitmap(const Timber& timber)
+void Paint(const Timber& timber, Picture& picture)
 {
-    constexpr DWORD kHeadersSize = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-    constexpr DWORD kPixelsSize = kSide * kSide * sizeof(RGBTRIPLE);
-
-    std::string bytes;
-    AppendBytes(bytes, BITMAPFILEHEADER{'B' | 'M' << 8, kHeadersSize + kPixelsSize, 0, 0, kHeadersSize});
-    AppendBytes(bytes, BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), kSide, kSide, 1, 24, BI_RGB, kPixelsSize, 0, 0, 0, 0});
+    auto pixel = picture.Pixels().begin();
     for (int row = 0; row < kSide; ++row)
     {
         for (int column = 0; column < kSide; ++column)
@@ -61,11 +56,9 @@ std::string PaintBitmap(const Timber& timber)
             const float season = age - std::floor(age);
             const float darkness = 0.65f * season * season + 0.35f * Noise(u, v, 8, 128);
             const Vec3 colour = timber.earlyWood + (timber.lateWood - timber.earlyWood) * darkness;
-            AppendBytes(bytes, RGBTRIPLE{static_cast<BYTE>(colour.z), static_cast<BYTE>(colour.y),
-                                         static_cast<BYTE>(colour.x)});
+            *pixel++ = static_cast<BYTE>(colour.x) << 16 | static_cast<BYTE>(colour.y) << 8 | static_cast<BYTE>(colour.z);
         }
     }
-    return bytes;
 }
 
 } // namespace
@@ -75,8 +68,11 @@ void ProvideWoodTextures(const misc::qvstring& folder)
     for (const Timber& timber : kTimbers)
     {
         const misc::qvstring path = folder + L"\\" + timber.file;
-        if (::GetFileAttributesW(path.GetCStr()) == INVALID_FILE_ATTRIBUTES)
-            ReplaceWholeFile(path, PaintBitmap(timber));
+        if (::GetFileAttributesW(path.GetCStr()) != INVALID_FILE_ATTRIBUTES)
+            continue;
+        Picture picture(kSide, kSide);
+        Paint(timber, picture);
+        picture.Save(path);
     }
 }
 
