@@ -95,4 +95,9 @@ bool Facade::SetAutomaticRenderingScene(bool automatic)
     return std::exchange(m_automaticRendering, automatic);
 }
 
+double Facade::InDisplayUnits(double millimetres) const
+{
+    return m_displayUnits == measures::kUnitsInch ? millimetres * measures::GetMetricToInchFactor() : millimetres;
+}
+
 } // namespace host

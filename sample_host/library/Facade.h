@@ -50,8 +50,8 @@ public:
     const opCollection::qvQuorvexOperationList& GetOperations() const override { return m_operations; }
     opCollection::qvQuorvexOperationIterator GetCurrentOperation() const override;
     double GetTargetTolerance() const override { return m_job.targetTolerance; }
-    double GetTargetOffset() const override { return m_job.targetOffset; }
-    double ComputeCollDetTolerance() const override { return m_job.collisionTolerance; }
+    double GetTargetOffset() const override { return InDisplayUnits(m_job.targetOffset); }
+    double ComputeCollDetTolerance() const override { return InDisplayUnits(m_job.collisionTolerance); }
     int GetDisplayUnitSystem() const override { return m_displayUnits; }
     qvQuorvexSimulationStatus GetSimulationStatus() const override { return m_simulation.GetStatus(); }
     void RunSimulation() override { m_simulation.Run(); }
@@ -71,6 +71,8 @@ public:
     std::size_t GetHandlerCount() const { return m_handlers.size(); }
 
 private:
+    double InDisplayUnits(double millimetres) const;
+
     Simulation& m_simulation;
     JobData m_job;
     opCollection::qvQuorvexOperationList m_operations;

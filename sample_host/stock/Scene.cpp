@@ -69,7 +69,7 @@ void SetUpLights()
         GLenum light;
         GLfloat direction[4];
         GLfloat strength;
-    } lamps[] = {{GL_LIGHT0, {-0.35f, 0.70f, 0.62f, 0}, 0.60f}, {GL_LIGHT1, {0.75f, -0.10f, 0.65f, 0}, 0.17f}};
+    } lamps[] = {{GL_LIGHT0, {-0.45f, 0.45f, 0.77f, 0}, 0.60f}, {GL_LIGHT1, {0.80f, -0.20f, 0.55f, 0}, 0.20f}};
     for (const auto& lamp : lamps)
     {
         const GLfloat colour[] = {lamp.strength, lamp.strength, lamp.strength, 1};
@@ -77,7 +77,7 @@ void SetUpLights()
         glLightfv(lamp.light, GL_DIFFUSE, colour);
         glEnable(lamp.light);
     }
-    const GLfloat ambient[] = {0.37f, 0.37f, 0.37f, 1};
+    const GLfloat ambient[] = {0.4f, 0.4f, 0.4f, 1};
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
     glEnable(GL_COLOR_MATERIAL);
     glEnable(GL_LIGHTING);

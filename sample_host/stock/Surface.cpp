@@ -21,6 +21,8 @@ struct Wall
     Vec3 before; // on the side of the node that the line starts from
     Vec3 after;
     int move = kUncut;
+
+    float Height() const { return std::abs(after.z - before.z); }
 };
 
 // A polygon of one grid square, which has four corners and up to four walls.
@@ -219,14 +221,15 @@ private:
     {
         std::array<Vec3, 8> outline;
         std::size_t count = 0;
-        int move = kUncut;
+        const Wall* tallest = nullptr;
         for (const std::optional<Wall>& wall : walls)
         {
             if (!wall)
                 continue;
             outline[count++] = wall->before;
             outline[count++] = wall->after;
-            move = std::max(move, wall->move);
+            if (!tallest || wall->Height() > tallest->Height())
+ tallest = &*wall;
         }
         if (count < 4)
             return;
@@ -237,7 +240,7 @@ private:
 
         Polygon polygon;
         for (std::size_t i = 0; i < count; ++i)
-            polygon.Add(AddPoint(outline[i], Normalized(normal), move, piece));
+            polygon.Add(AddPoint(outline[i], Normalized(normal), tallest->move, piece));
         polygon.Fill(0, m_surface.triangles);
     }
 
