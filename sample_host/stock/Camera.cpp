@@ -14,9 +14,7 @@ constexpr float kLargestZoom = 64;
 
 } // namespace
 
-Camera::Camera(Vec3 centre, float radius) : m_target(centre), m_radius(radius)
-{
-}
+Camera::Camera(Vec3 centre, float radius) : m_target(centre), m_radius(radius) {}
 
 void Camera::SetViewSize(int width, int height)
 {

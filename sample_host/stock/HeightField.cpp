@@ -13,8 +13,8 @@ namespace
 
 constexpr double kMostCells = 1.5e6;
 constexpr int kFewestCellsAcross = 8;
-constexpr float kSkin = 0.002f;     // between the block's side and the first solid node
-constexpr float kThinnest = 0.01f;  // a floor that is any thinner counts as cut through
+constexpr float kSkin = 0.002f;    // between the block's side and the first solid node
+constexpr float kThinnest = 0.01f; // a floor that is any thinner counts as cut through
 constexpr float kSameHeight = 1e-4f;
 
 std::vector<float> Coordinates(float length, float cellSize)

@@ -189,7 +189,8 @@ void JobRun::SetStatus(Status code)
 {
     if (std::exchange(m_status.code, code) == code)
         return;
-    m_facade.Notify([status = m_status](Facade::Handler& handler) mutable { handler.OnChangedSimulationState(status); });
+    m_facade.Notify(
+        [status = m_status](Facade::Handler& handler) mutable { handler.OnChangedSimulationState(status); });
     RenderScene();
 }
 
@@ -248,8 +249,8 @@ void JobRun::PlaceTool()
     const Cutter& cutter = m_job.cutters[m_job.operations[m_operation].cutter];
     const Move& move = m_job.moves[std::max(m_movesDone - 1, 0)];
     for (const auto& view : m_views)
-        view->SetTool({&cutter, m_movesDone > 0 ? move.to : move.from, move.axis,
-                       m_facade.GetMDef().GetFluteColor(cutter.name)});
+        view->SetTool(
+            {&cutter, m_movesDone > 0 ? move.to : move.from, move.axis, m_facade.GetMDef().GetFluteColor(cutter.name)});
 }
 
 std::vector<JobRun::ReportBasis> JobRun::GetReportBases()

@@ -20,8 +20,8 @@ constexpr float kFarthestPixel = 20000;
 
 const mmedia::qvLabelAppearance& PlainAppearance()
 {
-    static const mmedia::qvLabelAppearance appearance{
-        {1, 1, 1}, 1, {0, 0, 0}, 1, true, true, L"MS Shell Dlg", kPlainFontSize, 30, 5, 8, 8};
+    static const mmedia::qvLabelAppearance appearance{{1, 1, 1},      1,  {0, 0, 0}, 1, true, true, L"MS Shell Dlg",
+                                                      kPlainFontSize, 30, 5,         8, 8};
     return appearance;
 }
 
@@ -33,7 +33,9 @@ COLORREF ToColorRef(const misc::qvColor& colour)
 
 POINT ToPoint(Pixel pixel)
 {
-    const auto round = [](float value) { return std::lround(std::fmin(std::fmax(value, -kFarthestPixel), kFarthestPixel)); };
+    const auto round = [](float value) {
+        return std::lround(std::fmin(std::fmax(value, -kFarthestPixel), kFarthestPixel));
+    };
     return {round(pixel.x), round(pixel.y)};
 }
 
@@ -68,7 +70,10 @@ public:
         return size;
     }
 
-    void Text(POINT at, std::wstring_view text) { ::TextOutW(m_dc, at.x, at.y, text.data(), static_cast<int>(text.size())); }
+    void Text(POINT at, std::wstring_view text)
+    {
+        ::TextOutW(m_dc, at.x, at.y, text.data(), static_cast<int>(text.size()));
+    }
 
     void Line(POINT from, POINT to)
     {
@@ -185,7 +190,8 @@ void DrawLabels(Picture& picture, const Camera& camera, const LabelStore& labels
         for (const auto [x, y, z] : label.data.positions)
         {
             const POINT at = anchors.emplace_back(ToPoint(camera.Project(Vec3{x, y, z} * unit)));
-            taken.push_back({at.x - 3 * kDotRadius, at.y - 3 * kDotRadius, at.x + 3 * kDotRadius, at.y + 3 * kDotRadius});
+            taken.push_back(
+                {at.x - 3 * kDotRadius, at.y - 3 * kDotRadius, at.x + 3 * kDotRadius, at.y + 3 * kDotRadius});
         }
     }
 

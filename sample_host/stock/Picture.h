@@ -31,7 +31,10 @@ public:
     std::span<std::uint32_t> Pixels() const;
     COLORREF At(POINT point) const { return ::GetPixel(m_dc, point.x, point.y); }
 
-    void CopyFrom(HDC source) { ::BitBlt(m_dc, 0, 0, m_width, m_height, source, 0, 0, SRCCOPY); }
+    void CopyFrom(HDC source, POINT corner = {})
+    {
+        ::BitBlt(m_dc, 0, 0, m_width, m_height, source, corner.x, corner.y, SRCCOPY);
+    }
 
 private:
     int m_width;

@@ -75,11 +75,11 @@ float DepthInside(const Rectangle& area, Vec3 point)
 
 float Deviation(Vec3 point)
 {
-    float distance = std::max({DistanceTo({0, 0, kSize.x, kSize.y}, point), point.z - kSize.z, -point.z,
-                               (point.z - SlopeHeight(point.y)) * kSlopeNormal.z,
-                               std::min(DepthInside(kPocket, point), point.z - kPocketFloor),
-                               kDishRadius - Length(point - kDishCentre), DepthInside(kWindow, point),
-                               DepthInside(kNotch, point)});
+    float distance =
+        std::max({DistanceTo({0, 0, kSize.x, kSize.y}, point), point.z - kSize.z, -point.z,
+                  (point.z - SlopeHeight(point.y)) * kSlopeNormal.z,
+                  std::min(DepthInside(kPocket, point), point.z - kPocketFloor),
+                  kDishRadius - Length(point - kDishCentre), DepthInside(kWindow, point), DepthInside(kNotch, point)});
     for (const float column : kHoleColumns)
         distance = std::max(distance, kDrillRadius - Length({point.x - column, point.y - kHoleRow, 0}));
     return distance;
@@ -177,7 +177,9 @@ void FinishSlope(Program& program)
     constexpr float kSkippedTo = 88;
     constexpr float kLargestLean = 28 * kDegree;
 
-    const auto tipAt = [](float x, float y) { return BallTip(Vec3{x, y, SlopeHeight(y)} + kSlopeNormal * kBallRadius); };
+    const auto tipAt = [](float x, float y) {
+        return BallTip(Vec3{x, y, SlopeHeight(y)} + kSlopeNormal * kBallRadius);
+    };
     program.JumpTo(tipAt(0, -kOverrun));
     bool uphill = true;
     for (float x = 0; x <= kSize.x; x += kStepOver)

@@ -146,8 +146,7 @@ private:
 
     std::uint32_t AddPoint(Vec3 position, Vec3 normal, int move, int piece)
     {
-        m_surface.points.push_back(
-            {position + m_stock.ShiftOf(piece), normal, m_job.deviation(position), move, piece});
+        m_surface.points.push_back({position + m_stock.ShiftOf(piece), normal, m_job.deviation(position), move, piece});
         return static_cast<std::uint32_t>(m_surface.points.size() - 1);
     }
 
@@ -229,7 +228,7 @@ private:
             outline[count++] = wall->before;
             outline[count++] = wall->after;
             if (!tallest || wall->Height() > tallest->Height())
- tallest = &*wall;
+                tallest = &*wall;
         }
         if (count < 4)
             return;

@@ -32,8 +32,9 @@ void UseTexture(Texture& texture, const misc::qvstring& path, float width, float
 
 View::View(const Job& job, Facade& facade, int instance)
     : m_job(job), m_facade(facade), m_instance(instance), m_verifier(job, facade, instance, *this),
-      m_camera(job.size * 0.5f + Vec3{0, 0, kHeadroom}, Length(job.size) * 0.55f),
-      m_zoomSpot{job.size.x / 2, job.size.y / 2, job.size.z}
+      m_camera(job.size * 0.5f + Vec3{0, 0, kHeadroom}, Length(job.size) * 0.55f), m_zoomSpot{job.size.x / 2,
+                                                                                              job.size.y / 2,
+                                                                                              job.size.z}
 {
 }
 

@@ -56,7 +56,8 @@ void Paint(const Timber& timber, Picture& picture)
             const float season = age - std::floor(age);
             const float darkness = 0.65f * season * season + 0.35f * Noise(u, v, 8, 128);
             const Vec3 colour = timber.earlyWood + (timber.lateWood - timber.earlyWood) * darkness;
-            *pixel++ = static_cast<BYTE>(colour.x) << 16 | static_cast<BYTE>(colour.y) << 8 | static_cast<BYTE>(colour.z);
+            *pixel++ =
+                static_cast<BYTE>(colour.x) << 16 | static_cast<BYTE>(colour.y) << 8 | static_cast<BYTE>(colour.z);
         }
     }
 }

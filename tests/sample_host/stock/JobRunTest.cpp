@@ -54,6 +54,7 @@ class Gui : public qvQuorvexVerifierGUI
 {
 public:
     explicit Gui(test::CallLog& log) : m_log(log) {}
+    ~Gui() noexcept override = default;
 
     void OnPickPoint(int, int, const cadcam::qvTPoint3d<float>& point, float value, std::int32_t part,
                      std::int32_t operation, std::int32_t tool) override
@@ -192,6 +193,7 @@ TEST_F(JobRunTest, TheReportsFollowTheSettingsOfEachInstance)
     EXPECT_EQ(log.Count("Gouges"), 1u);
 
     service.SetRelativeThreshold(1, 0);
+    service.SetMaxExcessesShown(1, 0);
     service.SetMaxExcessesShown(0, 1);
     run.Tick();
     EXPECT_THAT(listener->gouges, ElementsAre(testing::Field(&Entries::value_type::instanceIndex, 1u)));
@@ -200,7 +202,8 @@ TEST_F(JobRunTest, TheReportsFollowTheSettingsOfEachInstance)
 
 TEST_F(JobRunTest, ChunkDetectionCanPauseAtEachPieceAndPartPointsRemoveThem)
 {
-    verifier.AddChunkDetectionHandler(misc::MakeAutoPointer<VerifierUtil::qvvChunkDetectionHandler, ChunkListener>(log));
+    verifier.AddChunkDetectionHandler(
+        misc::MakeAutoPointer<VerifierUtil::qvvChunkDetectionHandler, ChunkListener>(log));
     log.On("Chunks", [&] { run.GetFacade().PauseSimulation(); });
 
     run.RunToEnd();
