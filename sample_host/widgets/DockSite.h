@@ -26,7 +26,7 @@ public:
 
     // Null when no pane is shown.
     DockPane* GetFrontPane() const;
-    // With the title bar; none when a shown pane can use any height.
+    // With the title bar; none when the front pane can use any height.
     std::optional<int> GetFixedHeight() const;
 
 protected:

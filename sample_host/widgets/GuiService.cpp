@@ -54,6 +54,14 @@ misc::qvstring ShownKey(const DockPane& pane)
     return L"showPane" + std::to_wstring(pane.GetIdentity().paneId);
 }
 
+UINT_PTR CALLBACK CentreChooser(HWND chooser, UINT message, WPARAM, LPARAM)
+{
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    WindowRef(chooser).CenterWindow();
+    return TRUE;
+}
+
 } // namespace
 
 GuiService::GuiService(CWnd& frame, std::function<void()> relayout, misc::qvstring settingsFile)
@@ -263,7 +271,8 @@ bool GuiService::PickColor(COLORREF initial, COLORREF& chosen)
     request.hwndOwner = m_frame.Handle();
     request.rgbResult = initial;
     request.lpCustColors = m_customColours.data();
-    request.Flags = CC_RGBINIT | CC_FULLOPEN;
+    request.Flags = CC_RGBINIT | CC_FULLOPEN | CC_ENABLEHOOK;
+    request.lpfnHook = CentreChooser;
     const ForeignLoopScope chooserLoop;
     if (!::ChooseColorW(&request))
         return false;

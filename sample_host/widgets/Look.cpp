@@ -35,11 +35,10 @@ std::wstring TextOf(WindowRef window)
 
 int TextWidth(const std::wstring& text)
 {
-    const HDC dc = ::CreateCompatibleDC(nullptr);
+    static const HDC dc = ::CreateCompatibleDC(nullptr);
     ::SelectObject(dc, GetWidgetFont());
     SIZE size{};
     ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    ::DeleteDC(dc);
     return size.cx;
 }
 

@@ -14,7 +14,7 @@ namespace
 
 constexpr int kTopMargin = 3;
 constexpr int kSpacing = 6;
-constexpr int kButtonSize = 26;
+constexpr int kButtonWidth = 26;
 // What a drop-down takes beside its own window: its icon and the room around that.
 constexpr int kDropDownLead = kSpacing + kIconSize + kSpacing;
 constexpr int kDroppedHeight = 400;
@@ -67,7 +67,6 @@ Toolbar::Toolbar(const CommandCatalog& catalog, WindowRef parent, UINT resourceI
     m_buttonRow.SendMessage(TB_SETIMAGELIST, 0, m_normalIcons.Get());
     m_buttonRow.SendMessage(TB_SETHOTIMAGELIST, 0, m_hotIcons.Get());
     m_buttonRow.SendMessage(TB_SETDISABLEDIMAGELIST, 0, m_disabledIcons.Get());
-    m_buttonRow.SendMessage(TB_SETPADDING, 0, MAKELPARAM(kButtonSize - kIconSize, kButtonSize - kIconSize));
     Relayout();
 }
 
@@ -184,7 +183,7 @@ void Toolbar::Relayout()
     {
         if (IsShownDropDown(button))
         {
-            const int listWidth = std::max(button.dropDownWidth - std::exchange(lack, 0), kButtonSize);
+            const int listWidth = std::max(button.dropDownWidth - std::exchange(lack, 0), kButtonWidth);
             const int top = (kHeight - Height(button.dropDown.GetWindowRect())) / 2;
             left += kDropDownLead;
             Place(button.dropDown, {left, top, left + listWidth, top + kDroppedHeight});
@@ -192,7 +191,8 @@ void Toolbar::Relayout()
         }
         button.dropDown.SetVisible(button.shown);
     }
-    Place(m_buttonRow, {left + kSpacing, (kHeight - kButtonSize) / 2, width, kHeight});
+    const int rowHeight = HIWORD(m_buttonRow.SendMessage(TB_GETBUTTONSIZE));
+    Place(m_buttonRow, {left + kSpacing, (kHeight - rowHeight) / 2, width, kHeight});
     RedrawWindow(RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -212,7 +212,7 @@ int Toolbar::FillButtonRow(bool withCaptions)
         entry.iBitmap = IndexOf(button);
         entry.idCommand = static_cast<int>(button.id);
         entry.fsState = StateOf(button);
-        entry.fsStyle = BTNS_AUTOSIZE | BTNS_NOPREFIX | (showsText ? BTNS_SHOWTEXT : 0);
+        entry.fsStyle = BTNS_NOPREFIX | (showsText ? BTNS_SHOWTEXT : 0);
         entry.iString = showsText ? reinterpret_cast<INT_PTR>(button.caption.c_str()) : -1;
     }
     if (!row.empty() && row.back().idCommand == 0)
@@ -221,6 +221,16 @@ int Toolbar::FillButtonRow(bool withCaptions)
     while (m_buttonRow.SendMessage(TB_DELETEBUTTON, 0))
         continue;
     SendWide(m_buttonRow, TB_ADDBUTTONSW, row.size(), row.data());
+    for (const TBBUTTON& entry : row)
+    {
+        TBBUTTONINFOW size{};
+        size.cbSize = sizeof size;
+        size.dwMask = TBIF_SIZE;
+        size.cx = kButtonWidth +
+                  (entry.fsStyle & BTNS_SHOWTEXT ? TextWidth(m_buttons[entry.iBitmap].caption) + 2 * kSpacing : 0);
+        if (entry.idCommand != 0)
+            SendWide(m_buttonRow, TB_SETBUTTONINFOW, entry.idCommand, &size);
+    }
     RECT last{};
     m_buttonRow.SendMessage(TB_GETITEMRECT, row.size() - 1, &last);
     return last.right;
@@ -375,6 +385,9 @@ bool Toolbar::AnswerTipRequest(NMHDR& header)
     const auto tipOf = [this](int commandId) {
         const misc::qvstring tip = m_catalog.GetTexts(commandId).toolTip;
         const Button* const button = FindButton(commandId);
+        // It would cover the entries.
+        if (button && button->dropDown.SendMessage(CB_GETDROPPEDSTATE))
+            return std::wstring();
         return tip.IsEmpty() && button ? button->caption : tip.GetWString();
     };
     if (header.code == TBN_GETINFOTIPW)
