@@ -43,7 +43,7 @@ public:
     HostWindow(const misc::qvstring& settingsFolder, int instanceCount);
 
     // Creates and shows the window, with the plug-in ready and the stock uncut.
-    void Open(SIZE size = {1400, 900});
+    void Open(SIZE size = {1500, 920});
     // Saves the settings, takes the plug-in down and destroys the window, whatever fails on the way.
     void Close();
 

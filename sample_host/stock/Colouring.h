@@ -12,7 +12,7 @@ namespace host
 {
 
 // Of whatever the mode has no colour for.
-inline constexpr misc::qvColor kStockColour{0.66f, 0.70f, 0.75f};
+inline constexpr misc::qvColor kStockColour{0.70f, 0.73f, 0.78f};
 inline constexpr misc::qvColor kCollisionColour{1, 0.15f, 0.1f};
 
 // A colorization mode with all that it needs to give each point of a surface its colour.

@@ -1,6 +1,7 @@
 #include "sample_host/stock/Overlay.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -118,31 +119,46 @@ long Overlap(const RECT& a, const RECT& b)
     return Width(common) * Height(common);
 }
 
-// Diagonally off the anchor, by preference away from the middle of the view.
-RECT FindRoom(const RECT& view, POINT anchor, SIZE size, int leader, const std::vector<RECT>& taken)
+// What a label should not cover.
+struct Obstacles
 {
-    const int outX = anchor.x < view.right / 2 ? -1 : 1;
-    const int outY = anchor.y < view.bottom / 2 ? -1 : 1;
-    std::vector<RECT> places;
-    for (const int distance : {leader, 2 * leader, 4 * leader})
+    std::vector<RECT> taken; // other labels, and all anchors
+    std::vector<POINT> scenery;
+};
+
+// In the view and clear of the other labels if at all possible, off the scenery if that is not far.
+RECT FindRoom(const RECT& view, POINT anchor, SIZE size, int leader, const Obstacles& obstacles)
+{
+    constexpr int kLeaderPixelsPerSceneryPoint = 12;
+    constexpr POINT kSides[] = {{1, -1}, {-1, -1}, {1, 1}, {-1, 1}, {0, -1}, {0, 1}};
+
+    RECT best{};
+    long lowestCost = std::numeric_limits<long>::max();
+    for (int distance = leader, tries = 0; tries < 5; distance += leader, ++tries)
     {
-        for (const POINT side : {POINT{outX, outY}, POINT{-outX, outY}, POINT{outX, -outY}, POINT{-outX, -outY}})
+        for (const POINT side : kSides)
         {
-            const LONG left = anchor.x + side.x * distance - (side.x < 0 ? size.cx : 0);
-            const LONG top = anchor.y + side.y * distance - (side.y < 0 ? size.cy : 0);
-            places.push_back({left, top, left + size.cx, top + size.cy});
+            const LONG left = anchor.x + side.x * distance + (side.x - 1) * size.cx / 2;
+            const LONG top = anchor.y + side.y * distance + (side.y - 1) * size.cy / 2;
+            const RECT place{left, top, left + size.cx, top + size.cy};
+
+            long cost = distance + size.cx * size.cy - Overlap(place, view);
+            for (const RECT& other : obstacles.taken)
+                cost += Overlap(place, other);
+            for (const POINT point : obstacles.scenery)
+                cost += ::PtInRect(&place, point) ? kLeaderPixelsPerSceneryPoint : 0;
+            if (cost < lowestCost)
+            {
+                best = place;
+                lowestCost = cost;
+            }
         }
     }
-    return std::ranges::min(places, {}, [&](const RECT& place) {
-        long hidden = size.cx * size.cy - Overlap(place, view);
-        for (const RECT& other : taken)
-            hidden += Overlap(place, other);
-        return hidden;
-    });
+    return best;
 }
 
 void DrawLabel(Picture& picture, const std::vector<POINT>& anchors, const misc::qvstring& text,
-               const mmedia::qvLabelAppearance& look, std::vector<RECT>& taken)
+               const mmedia::qvLabelAppearance& look, Obstacles& obstacles)
 {
     const POINT middle{(anchors.front().x + anchors.back().x) / 2, (anchors.front().y + anchors.back().y) / 2};
     const RECT view{0, 0, picture.Width(), picture.Height()};
@@ -158,7 +174,8 @@ void DrawLabel(Picture& picture, const std::vector<POINT>& anchors, const misc::
             line = {std::max(line.cx, painter.Measure(one).cx), painter.Measure(L"X").cy};
         const POINT margin = ToPoint({look.marginX, look.marginY});
         const SIZE size{line.cx + 2 * margin.x, line.cy * static_cast<LONG>(lines.size()) + 2 * margin.y};
-        const RECT box = taken.emplace_back(FindRoom(view, middle, size, std::lround(look.leaderLength), taken));
+        const RECT box = FindRoom(view, middle, size, std::lround(look.leaderLength), obstacles);
+        obstacles.taken.push_back(box);
 
         const int radius = std::lround(look.cornerRadius);
         painter.Line(middle, {std::clamp(middle.x, box.left + radius, std::max(box.left + radius, box.right - radius)),
@@ -178,10 +195,12 @@ void DrawLabel(Picture& picture, const std::vector<POINT>& anchors, const misc::
 } // namespace
 
 void DrawLabels(Picture& picture, const Camera& camera, const LabelStore& labels, const misc::qvstring& owner,
-                float unit)
+                float unit, std::span<const Vec3> scenery)
 {
     std::vector<std::pair<const Label*, std::vector<POINT>>> shown;
-    std::vector<RECT> taken;
+    Obstacles obstacles;
+    for (const Vec3 point : scenery)
+        obstacles.scenery.push_back(ToPoint(camera.Project(point)));
     for (const Label& label : labels.GetLabels(owner))
     {
         if (!label.visible || label.data.positions.empty())
@@ -190,7 +209,7 @@ void DrawLabels(Picture& picture, const Camera& camera, const LabelStore& labels
         for (const auto [x, y, z] : label.data.positions)
         {
             const POINT at = anchors.emplace_back(ToPoint(camera.Project(Vec3{x, y, z} * unit)));
-            taken.push_back(
+            obstacles.taken.push_back(
                 {at.x - 3 * kDotRadius, at.y - 3 * kDotRadius, at.x + 3 * kDotRadius, at.y + 3 * kDotRadius});
         }
     }
@@ -198,7 +217,7 @@ void DrawLabels(Picture& picture, const Camera& camera, const LabelStore& labels
     for (const auto& [label, anchors] : shown)
     {
         const mmedia::qvLabelAppearance* look = labels.FindAppearance(label->name);
-        DrawLabel(picture, anchors, label->data.text, look ? *look : PlainAppearance(), taken);
+        DrawLabel(picture, anchors, label->data.text, look ? *look : PlainAppearance(), obstacles);
     }
 }
 

@@ -8,10 +8,10 @@
 namespace host
 {
 
-// The owner's visible labels, each beside its anchors and, where there is room, clear of the others. The anchors are
-// in units of that many millimetres.
+// The owner's visible labels, each beside its anchors and, where there is room, clear of the others and of the
+// scenery's points. The anchors are in units of that many millimetres.
 void DrawLabels(Picture& picture, const Camera& camera, const LabelStore& labels, const misc::qvstring& owner,
-                float unit);
+                float unit, std::span<const Vec3> scenery);
 
 // The directions of X, Y and Z, in the bottom left corner.
 void DrawAxes(Picture& picture, const Camera& camera);

@@ -28,6 +28,24 @@ void UseTexture(Texture& texture, const misc::qvstring& path, float width, float
     texture.height = std::max(kSmallestTexture, height);
 }
 
+// Points all over the block, and up the tool where it rests.
+std::vector<Vec3> SpreadOverScenery(const Job& job)
+{
+    constexpr float kSpacing = 10;
+    constexpr float kToolSpacing = 2;
+    constexpr float kToolLength = 50;
+
+    std::vector<Vec3> points;
+    for (float x = 0; x <= job.size.x; x += kSpacing)
+    {
+        for (float y = 0; y <= job.size.y; y += kSpacing)
+            points.insert(points.end(), {{x, y, 0}, {x, y, job.size.z}});
+    }
+    for (float z = 0; z <= kToolLength; z += kToolSpacing)
+        points.push_back(job.moves.back().to + Vec3{0, 0, z});
+    return points;
+}
+
 } // namespace
 
 View::View(const Job& job, Facade& facade, int instance)
@@ -123,7 +141,8 @@ const Picture& View::GetPicture()
     DrawAxes(*m_picture, m_camera);
     if (m_verifier.GetSelectionMode() == SelectionMode::Zoom)
         DrawCrosshair(*m_picture, m_camera, m_zoomSpot);
-    DrawLabels(*m_picture, m_camera, m_facade.GetLabelStore(), GetName(), m_verifier.GetUnit());
+    DrawLabels(*m_picture, m_camera, m_facade.GetLabelStore(), GetName(), m_verifier.GetUnit(),
+               SpreadOverScenery(m_job));
     return *m_picture;
 }
 
