@@ -163,11 +163,14 @@ void qvVerifierGUIController::SetVerifier(qvQuorvexVerifier* verifier)
 {
     qvQuorvexVerifier* const previous = std::exchange(m_verifier, verifier);
     m_zoomed = false;
-    // Neither may point into a controller that has gone on to other work or is deleted, whichever call fails.
+    // The host must not be left pointing into a controller that goes on to other work or is deleted.
     const ScopeExit removeHandler([&] { RemoveNotificationHandler(); });
-    const ScopeExit takeBackTextures([&] {
-        if (previous)
-            previous->SetTextureDescriptor(nullptr);
+    const ScopeExit releaseVerifier([&] {
+        if (!previous)
+            return;
+        previous->SetTextureDescriptor(nullptr);
+        if (previous->HasChunkDetectionHandler())
+            previous->RemoveChunkDetectionHandler();
     });
     m_autoQualityDraw.SetVerifier(verifier);
 }

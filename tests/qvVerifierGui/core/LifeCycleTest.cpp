@@ -120,8 +120,10 @@ TEST_F(LifeCycle, AnUnattachedFacadeIgnoresEventsAndRefusesTheRest)
 TEST_F(LifeCycle, AControllerDeletedWhileAttachedLeavesNoPointerToItself)
 {
     Start();
+    Gui().SetChunkDetection(true);
     HandOverTextures();
     DestroyVerifierGUIFacade();
+    EXPECT_FALSE(verifier.chunkHandler);
     EXPECT_EQ(hostFacade.GetHandlerCount(), 0u);
     EXPECT_EQ(verifier.textures, nullptr);
 

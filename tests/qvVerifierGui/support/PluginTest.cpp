@@ -14,6 +14,7 @@ void PluginTest::TearDown()
     EXPECT_EQ(guiService.CountLiveObjects(), 0u);
     EXPECT_EQ(hostFacade.GetHandlerCount(), 0u);
     EXPECT_EQ(verifier.textures, nullptr);
+    EXPECT_FALSE(verifier.chunkHandler);
     EXPECT_EQ(verifier.progressHandler, nullptr);
 }
 
@@ -28,7 +29,6 @@ void PluginTest::Start()
 void PluginTest::Restart()
 {
     Destroy();
-    verifier.chunkHandler = nullptr;
     Start();
 }
 

@@ -1,0 +1,155 @@
+// Drives qvVerifierGui.dll as a host does: by name, with none of its code linked in.
+#include "foundation/errors/qvException.h"
+#include "platform/host_api/qvQuorvexDeviationReport.h"
+#include "platform/host_api/qvQuorvexVerificationParams.h"
+#include "platform/host_api/qvQuorvexVerifierGUI.h"
+#include "platform/windowing/MessageLoop.h"
+#include "tests/doubles/ScriptedHost.h"
+#include "tests/support/ModalAnswers.h"
+#include "tests/support/PrintText.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/Thrown.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Calls the DLL's function of that name.
+#define EXPORTED(name) reinterpret_cast<decltype(&name)>(reinterpret_cast<void*>(::GetProcAddress(m_plugin, #name)))
+
+class PluginDll : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_NE(m_plugin, nullptr); }
+    ~PluginDll() override { ::FreeLibrary(m_plugin); }
+
+    void Initialise(const std::filesystem::path& resourceLibrary, std::uint64_t instanceCount)
+    {
+        EXPORTED(InitVerifierGUIFacade)(resourceLibrary.wstring(), m_host.frame.Handle(), instanceCount);
+    }
+
+    misc::qvException RefusalOf(const std::filesystem::path& resourceLibrary)
+    {
+        return test::Thrown<misc::qvException>([&] { Initialise(resourceLibrary, 1); });
+    }
+
+    qvQuorvexVerifierGUI* Attach(qvQuorvexVerifier& verifier, qvQuorvexView& view)
+    {
+        qvQuorvexVerifierGUI* gui = EXPORTED(CreateVerifierGUIFacade)();
+        gui->AttachVerifier(&verifier, &view, 0, (m_folder / "job.nc").wstring());
+        gui->RefreshFromHost();
+        gui->OnVerifierReady();
+        return gui;
+    }
+
+    int StoredUnits(const char* file, const wchar_t* section) const
+    {
+        return qvQuorvexVerificationParams((m_folder / file).wstring(), section, true, false).GetDisplayUnitSystem();
+    }
+
+    const std::filesystem::path m_texts = test::BesideProgram("qvVerifierTexts.dll");
+    test::TempFolder m_folder;
+    test::ScriptedHost m_host{m_folder.Path().wstring()};
+    test::ModalAnswers m_user;
+    HMODULE m_plugin = ::LoadLibraryW(test::BesideProgram("qvVerifierGui.dll").c_str());
+};
+
+std::vector<std::string> ExportedNames(HMODULE module)
+{
+    const auto* base = reinterpret_cast<const char*>(module);
+    const auto* headers =
+        reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const auto* exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(
+        base + headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT].VirtualAddress);
+    const auto* nameOffsets = reinterpret_cast<const DWORD*>(base + exports->AddressOfNames);
+
+    std::vector<std::string> names(exports->NumberOfFunctions);
+    for (DWORD i = 0; i < exports->NumberOfNames; ++i)
+        names.at(i) = base + nameOffsets[i];
+    return names;
+}
+
+TEST_F(PluginDll, ExportsExactlyItsFiveFunctions)
+{
+    EXPECT_THAT(ExportedNames(m_plugin),
+                testing::UnorderedElementsAre("InitVerifierGUIFacade", "CreateVerifierGUIFacade",
+                                              "FreeVerifierGUIFacade", "DestroyVerifierGUIFacade",
+                                              "GetVerifierCoreVersion"));
+    EXPECT_EQ(EXPORTED(GetVerifierCoreVersion)(), 117964801u);
+}
+
+TEST_F(PluginDll, ServesTwoInstancesFromLoadToUnload)
+{
+    Initialise(m_texts, 2);
+    qvQuorvexVerifierGUI* first = Attach(m_host.verifier, m_host.view);
+    qvQuorvexVerifierGUI* second = Attach(m_host.secondVerifier, m_host.secondView);
+    m_host.guiService.RestoreLayout();
+    m_host.frame.ShowWindow(SW_SHOW);
+    MessageLoop::PumpPending();
+    MessageLoop::UpdateWindows();
+    EXPECT_THAT(m_host.frame.GetPaneMenuItems(),
+                testing::AllOf(testing::SizeIs(6), testing::Each(testing::Field(&host::MenuItem::checked, true))));
+
+    first->EnableGougeLabels(true);
+    qvQuorvexDeviationReport report{
+        {{.deviation = -0.5f, .operationNumber = 20, .toolNumber = 2}, {.instanceIndex = 1}}};
+    m_host.hostFacade.Notify([&](host::Facade::Handler& handler) { handler.OnGougeReport(report); });
+    ASSERT_THAT(m_host.LabelNames(m_host.view), ElementsAre("gouge_op1tool2"));
+    EXPECT_THAT(m_host.Labels(m_host.view)[0].data.text.ToUtf8(), testing::HasSubstr("Deviation: -0.5"));
+    EXPECT_THAT(m_host.LabelNames(m_host.secondView), ElementsAre("(gouge_)"));
+
+    second->SetDisplayUnits(measures::kUnitsInch);
+    second->SaveParams((m_folder / "copy.ini").wstring(), false);
+    EXPECT_EQ(StoredUnits("copy.ini", L"verifier1"), measures::kUnitsInch);
+    EXPECT_EQ(first->GetIniFilePath(), (m_folder / "job.ini").wstring());
+
+    EXPORTED(FreeVerifierGUIFacade)(second);
+    EXPORTED(FreeVerifierGUIFacade)(first);
+    EXPECT_EQ(m_host.hostFacade.GetHandlerCount(), 0u);
+    EXPECT_EQ(StoredUnits("job.ini", L"verifier"), measures::kUnitsMetric);
+    EXPECT_EQ(StoredUnits("job.ini", L"verifier1"), measures::kUnitsInch);
+
+    EXPORTED(DestroyVerifierGUIFacade)();
+    EXPECT_EQ(m_host.guiService.CountLiveObjects(), 0u);
+    EXPECT_THAT(m_host.frame.GetPaneMenuItems(), IsEmpty());
+    EXPECT_THAT(m_user.BoxTexts(), IsEmpty());
+
+    // Nothing that the host still holds may lead into the unloaded DLL.
+    ::FreeLibrary(std::exchange(m_plugin, nullptr));
+    EXPECT_EQ(::GetModuleHandleW(L"qvVerifierGui.dll"), nullptr);
+    m_host.frame.RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    MessageLoop::UpdateWindows();
+    m_host.guiService.SaveLayout();
+}
+
+TEST_F(PluginDll, AMissingResourceLibraryIsRefusedAndCanBeMadeGood)
+{
+    const misc::qvException refusal = RefusalOf(m_folder / "missing.dll");
+    EXPECT_EQ(refusal.GetMessage(), L"Verifier GUI resource .dll file was not found");
+    EXPECT_EQ(refusal.GetCode(), 0u);
+    EXPECT_EQ(m_host.guiService.CountLiveObjects(), 0u);
+
+    Initialise(m_texts, 1);
+    EXPECT_EQ(m_host.frame.GetPaneMenuItems().size(), 3u);
+    EXPORTED(DestroyVerifierGUIFacade)();
+}
+
+TEST_F(PluginDll, AFileThatIsNoLibraryIsRefused)
+{
+    EXPECT_EQ(RefusalOf(m_folder.Write("broken.dll", "no library")).GetCode(), 3601u);
+    EXPORTED(DestroyVerifierGUIFacade)();
+    EXPECT_EQ(m_host.guiService.CountLiveObjects(), 0u);
+}
+
+TEST_F(PluginDll, ALibraryWithoutTheTextsIsRefused)
+{
+    EXPECT_EQ(RefusalOf(test::BesideProgram("qvKeltApp.dll")).GetCode(), 3605u);
+    EXPORTED(DestroyVerifierGUIFacade)();
+    EXPECT_EQ(m_host.guiService.CountLiveObjects(), 0u);
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "foundation/files/IniFile.h"
+#include "tests/qvVerifierGui/support/PluginTest.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Params = qvQuorvexVerificationParams;
+
+using Parameters = test::PluginTest;
+
+TEST_F(Parameters, EachInstanceSavesWhatItLoadedToItsOwnSection)
+{
+    StoreParams(
+        [](Params& params) {
+            params.SetSTLResolutionForManualSave(0.25);
+            params.SetEnableGetGougesAfterFFin5X(false);
+            params.SetIndicateInvalidGougeList(false);
+            params.SetFluteTolerance(1);
+            params.SetShaftTolerance(2);
+            params.SetArborTolerance(3);
+            params.SetHolderTolerance(4);
+            params.SetRapidTolerance(5);
+        },
+        1);
+    Initialise(2);
+    Attach();
+    Attach().SetDisplayUnits(measures::kUnitsInch);
+    EXPECT_TRUE(guiService.IndicatesInvalidGougeList());
+    std::filesystem::remove(IniPath().GetWString());
+    Destroy();
+
+    const Params second = StoredParams(1);
+    EXPECT_EQ(second.GetSTLResolutionForManualSave(), 0.25);
+    EXPECT_THAT((std::array{second.GetEnableGetGougesAfterFFin3X(), second.GetEnableGetGougesAfterFFin5X(),
+                            second.GetEnableGetGougesAfterFFin32X(), second.GetIndicateInvalidGougeList()}),
+                ElementsAre(true, false, true, false));
+    EXPECT_THAT((std::array{second.GetFluteTolerance(), second.GetShaftTolerance(), second.GetArborTolerance(),
+                            second.GetHolderTolerance(), second.GetRapidTolerance()}),
+                ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_EQ(second.GetDisplayUnitSystem(), measures::kUnitsInch);
+    EXPECT_EQ(StoredParams(0).GetDisplayUnitSystem(), measures::kUnitsMetric);
+    EXPECT_EQ(StoredParams(0).GetFluteTolerance(), kUnsetTolerance);
+}
+
+TEST_F(Parameters, KeepEntriesLeavesTheFileAsItIs)
+{
+    const std::string kept = "[verifier]\r\nkeepEntries=1\r\n";
+    const auto file = folder.Write("job.ini", kept);
+    Start();
+    Gui().SaveParams(IniPath(), false);
+    Free();
+    EXPECT_EQ(test::ReadBytes(file), kept);
+}
+
+TEST_F(Parameters, AnInstanceThatWasNeverGivenAVerifierWritesNothing)
+{
+    Initialise();
+    qvQuorvexVerifierGUI* gui = CreateVerifierGUIFacade();
+    gui->AttachVerifier(nullptr, nullptr, 0, (folder / "job.nc").wstring());
+    FreeVerifierGUIFacade(gui);
+    EXPECT_FALSE(std::filesystem::exists(IniPath().GetWString()));
+}
+
+TEST_F(Parameters, AReadyVerifierGetsOnlyTheTolerancesThatAreSet)
+{
+    Initialise();
+    Attach();
+    // The file is read again when the verifier is ready.
+    StoreParams([](Params& params) {
+        params.SetShaftTolerance(0);
+        params.SetRapidTolerance(0.5f);
+    });
+    verifier.precision = 0.05f;
+    Gui().OnVerifierReady();
+    EXPECT_THAT(log.Only({"SetFluteTolerance", "SetShaftTolerance", "SetArborTolerance", "SetHolderTolerance",
+                          "SetRapidTolerance", "SetQualityDrawNotifier"}),
+                ElementsAre("SetShaftTolerance(0)", "SetRapidTolerance(0.5)"));
+    EXPECT_EQ(Controller().GetValueDecimals(), 3);
+}
+
+TEST_F(Parameters, TheMachineKindChoosesTheFastForwardSetting)
+{
+    StoreParams([](Params& params) { params.SetEnableGetGougesAfterFFin5X(false); });
+    Start();
+    const auto callsFor = [&](int kind) {
+        log.Clear();
+        view.machineKind = static_cast<MachineKind>(kind);
+        Gui().OnVerifierReady();
+        return log.Only({"SetGougesAfterFF", "ApplyGougesAfterFF"});
+    };
+    EXPECT_THAT(callsFor(1), ElementsAre("SetGougesAfterFF(true)", "ApplyGougesAfterFF(true)"));
+    EXPECT_THAT(callsFor(2), ElementsAre("SetGougesAfterFF(false)", "ApplyGougesAfterFF(false)"));
+    EXPECT_THAT(callsFor(4), IsEmpty());
+}
+
+TEST_F(Parameters, TheAutoQualityDrawRunsFromReadyUntilTheVerifierGoes)
+{
+    misc::WriteIniInt(L"verifier", L"autoQualityDraw", 1, IniPath());
+    Initialise();
+    Attach();
+    MakeReady();
+    MakeReady();
+    Free();
+    EXPECT_THAT(log.Only({"SetQualityDrawNotifier", "RefineRegions", "StopQualityDraw"}),
+                ElementsAre("SetQualityDrawNotifier()", "RefineRegions(1000, 1)", "StopQualityDraw()"));
+}
+
+} // namespace
