@@ -19,7 +19,6 @@ constexpr float kPixelsPerCell = 5;
 struct Scene
 {
     RefineRegionList tiles;
-    int highestTileLevel = 0;
     qvRefineBounds visible = MakeBounds(qvvAlignedBox3<float>::EmptyBox);
 };
 
@@ -40,29 +39,45 @@ Scene Survey(const qvDepthImage& image, float scale, std::span<const qvRefineReq
         scene.visible = ComputeVisibleBox(image);
 
     for (const qvRefineBox& tile : scene.tiles)
-    {
-        scene.highestTileLevel = std::max(scene.highestTileLevel, tile.level);
         Unite(scene.visible, tile.bounds);
-    }
     return scene;
 }
 
-void AppendPass(RefineRegionList& list, const Scene& scene, std::uint32_t flags, int level, int index)
+void EmitPass(const Scene& scene, std::uint32_t flags, int level, const auto& emit)
 {
-    const int lowestLevel = flags & RefineProgressive ? level : 0;
-    if (flags & RefineTiles && lowestLevel <= scene.highestTileLevel)
+    if (flags & RefineTiles)
     {
-        list.reserve(list.size() + scene.tiles.size());
         for (const qvRefineBox& tile : scene.tiles)
         {
-            if (tile.level >= lowestLevel)
-                list.push_back({tile.bounds, std::min(tile.level, level), index});
+            if (!(flags & RefineProgressive) || tile.level >= level)
+                emit(tile.bounds, std::min(tile.level, level));
         }
     }
     if (flags & RefineVisibleRegion)
-        list.push_back({scene.visible, -level, index});
+        emit(scene.visible, -level);
     if (flags & RefineUnbounded)
-        list.push_back({MakeBounds(qvvAlignedBox3<float>::InfiniteBox), -level, index});
+        emit(MakeBounds(qvvAlignedBox3<float>::InfiniteBox), -level);
+}
+
+// An empty pass uses up an index only if a later pass of the same request has boxes.
+void EmitPasses(const Scene& scene, std::span<const qvRefineRequest> requests, int lastIndex, const auto& emit)
+{
+    for (const qvRefineRequest& request : requests)
+    {
+        const int levels = std::min(request.levels, kMostLevels);
+        if (levels < kFirstRefinedLevel)
+            continue;
+
+        int index = lastIndex + 1;
+        for (int pass = request.flags & RefineProgressive ? kFirstRefinedLevel : levels; pass <= levels;
+             pass *= 2, ++index)
+        {
+            EmitPass(scene, request.flags, pass, [&](const qvRefineBounds& bounds, int level) {
+                emit(qvRefineBox{bounds, level, index});
+                lastIndex = index;
+            });
+        }
+    }
 }
 
 } // namespace
@@ -89,16 +104,13 @@ void ComputeRefineBoxes(RefineRegionList& list, const qvDepthImage& image, float
 {
     const std::span all(requests, std::max(count, 0));
     const Scene scene = Survey(image, scale, all);
-    for (const qvRefineRequest& request : all)
-    {
-        const int levels = std::min(request.levels, kMostLevels);
-        if (levels < kFirstRefinedLevel)
-            continue;
+    const int lastIndex = list.empty() ? -1 : list.back().index;
 
-        int index = list.empty() ? 0 : list.back().index + 1;
-        for (int level = request.flags & RefineProgressive ? kFirstRefinedLevel : levels; level <= levels; level *= 2)
-            AppendPass(list, scene, request.flags, level, index++);
-    }
+    // The other threads are idle by now, and counting first is cheaper than growing the list pass by pass.
+    std::size_t size = list.size();
+    EmitPasses(scene, all, lastIndex, [&](const qvRefineBox&) { ++size; });
+    list.reserve(size);
+    EmitPasses(scene, all, lastIndex, [&](const qvRefineBox& box) { list.push_back(box); });
 }
 
 } // namespace VerifierUtil::qvRefineHelpers

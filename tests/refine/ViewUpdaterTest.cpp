@@ -169,4 +169,13 @@ TEST(ViewUpdater, TakesItsWorkerAlongWhenMovedAndEndsItWhenDestroyed)
     EXPECT_EQ(target.GetUseCount(), 1u);
 }
 
+TEST(ViewUpdater, SurvivesBeingDestroyedByItsOwnTarget)
+{
+    std::optional<ViewUpdater> updater(std::in_place);
+    const auto target = MakeTarget([&] { updater.reset(); });
+    updater->Start(0);
+    updater->SetTarget(target);
+    EXPECT_TRUE(Eventually([&] { return target.GetUseCount() == 1; }));
+}
+
 } // namespace
