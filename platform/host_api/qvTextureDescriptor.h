@@ -14,6 +14,8 @@ struct qvTextureDescriptor
     {
     }
 
+    bool operator==(const qvTextureDescriptor&) const = default;
+
     float cutWidth;
     float cutHeight;
     float uncutWidth;

@@ -44,7 +44,7 @@ void qvVerifierGUIPluginNotificationHandler::OnChangedOperation()
     const ColorizationMode mode = m_controller->GetColorizationMode();
     const bool toolsHaveColors = mode == ColorizationMode::ToolNumber || mode == ColorizationMode::OperationNumber;
     if (list.IsChangeFluteColorOn() && toolsHaveColors)
-        list.SetToolFluteColors(false);
+        list.SetToolFluteColors();
 }
 
 void qvVerifierGUIPluginNotificationHandler::OnNewToolPathLoaded()

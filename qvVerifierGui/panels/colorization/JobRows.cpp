@@ -1,6 +1,7 @@
 #include "qvVerifierGui/panels/colorization/JobRows.h"
 
 #include "foundation/text/Conversions.h"
+#include "platform/host_api/qvQuorvexFacade.h"
 
 #include <map>
 #include <span>
@@ -26,6 +27,11 @@ std::vector<Row> InKeyOrder(std::map<std::uint32_t, Row>&& rows)
 }
 
 } // namespace
+
+bool UsesLegacyNumbering(const qvQuorvexFacade& facade)
+{
+    return facade.GetToolpathManager()->GetGraphicIniParams().GetOperationNumberLegacyMode();
+}
 
 std::vector<OperationRow> ListOperationRows(const opCollection::qvQuorvexOperationList& operations, bool legacy)
 {

@@ -7,6 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+class qvQuorvexFacade;
+
+// Whether operations go by their number in the NC program, and not by their position.
+bool UsesLegacyNumbering(const qvQuorvexFacade& facade);
+
 struct OperationRow
 {
     // That of the row's first operation.

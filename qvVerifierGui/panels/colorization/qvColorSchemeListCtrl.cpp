@@ -9,6 +9,7 @@
 #include "qvVerifierGui/core/ErrorReports.h"
 #include "qvVerifierGui/core/GuiTexts.h"
 #include "qvVerifierGui/core/qvVerifierGUIController.h"
+#include "qvVerifierGui/panels/colorization/JobRows.h"
 #include "qvVerifierGui/panels/colorization/SchemeBuilders.h"
 
 namespace
@@ -259,5 +260,5 @@ bool qvColorSchemeListCtrl::ShowsJobItems() const
 
 bool qvColorSchemeListCtrl::UsesLegacyNumbering() const
 {
-    return Controller().RequireHostFacade().GetToolpathManager()->GetGraphicIniParams().GetOperationNumberLegacyMode();
+    return ::UsesLegacyNumbering(Controller().RequireHostFacade());
 }
