@@ -22,52 +22,53 @@ private:
     qvQuorvexVerifierProgressHandlerImpl m_handler;
 };
 
-// Works out the colours of the mode that the view is in anew.
-class RefreshModeProcess : public qvIProgressProcess
+class ControllerProcess : public qvIProgressProcess
 {
 public:
-    RefreshModeProcess(qvVerifierGUIController* controller, ColorizationMode mode)
-        : m_controller(controller), m_mode(mode)
+    explicit ControllerProcess(qvVerifierGUIController* controller) : m_controller(controller) {}
+
+protected:
+    qvVerifierGUIController* m_controller;
+};
+
+class ColorizationProcess : public ControllerProcess
+{
+public:
+    ColorizationProcess(qvVerifierGUIController* controller, ColorizationMode mode)
+        : ControllerProcess(controller), m_mode(mode)
     {
     }
-    int Run(qvIProgressDialogHandler* handler) override;
 
-private:
-    qvVerifierGUIController* m_controller;
+protected:
     ColorizationMode m_mode;
+};
+
+// Works out the colours of the mode that the view is in anew.
+class RefreshModeProcess : public ColorizationProcess
+{
+public:
+    using ColorizationProcess::ColorizationProcess;
+    int Run(qvIProgressDialogHandler* handler) override;
 };
 
 // Switches the view to the mode.
-class SelectModeProcess : public qvIProgressProcess
+class SelectModeProcess : public ColorizationProcess
 {
 public:
-    SelectModeProcess(qvVerifierGUIController* controller, ColorizationMode mode)
-        : m_controller(controller), m_mode(mode)
-    {
-    }
+    using ColorizationProcess::ColorizationProcess;
     int Run(qvIProgressDialogHandler* handler) override;
-
-private:
-    qvVerifierGUIController* m_controller;
-    ColorizationMode m_mode;
 };
 
-class IncreaseZoomProcess : public qvIProgressProcess
+class IncreaseZoomProcess : public ControllerProcess
 {
 public:
-    explicit IncreaseZoomProcess(qvVerifierGUIController* controller) : m_controller(controller) {}
+    using ControllerProcess::ControllerProcess;
     int Run(qvIProgressDialogHandler* handler) override;
-
-private:
-    qvVerifierGUIController* m_controller;
 };
 
-class DecreaseZoomProcess : public qvIProgressProcess
+class DecreaseZoomProcess : public ControllerProcess
 {
 public:
-    explicit DecreaseZoomProcess(qvVerifierGUIController* controller) : m_controller(controller) {}
+    using ControllerProcess::ControllerProcess;
     int Run(qvIProgressDialogHandler* handler) override;
-
-private:
-    qvVerifierGUIController* m_controller;
 };
