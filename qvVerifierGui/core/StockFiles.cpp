@@ -1,10 +1,53 @@
 #include "qvVerifierGui/core/StockFiles.h"
 
+#include "foundation/errors/CodedExceptions.h"
 #include "foundation/files/qvFileName.h"
+#include "foundation/text/Conversions.h"
+#include "qvVerifierGui/core/GuiTexts.h"
+
+#include <cmath>
+#include <optional>
+
+namespace
+{
+
+std::optional<double> ParseFiniteNumber(const CString& text)
+{
+    try
+    {
+        double number = 0;
+        misc::FromString(text, number);
+        return std::isfinite(number) ? std::optional(number) : std::nullopt;
+    }
+    catch (const qvmiscException&)
+    {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool IsStlExtension(misc::qvstring extension)
+{
+    misc::MakeLower(extension);
+    return extension == L"stl";
+}
 
 bool IsStlPath(const misc::qvstring& path)
 {
-    misc::qvstring extension = misc::qvFileName(path).GetExtension();
-    misc::MakeLower(extension);
-    return extension == L"stl";
+    return IsStlExtension(misc::qvFileName(path).GetExtension());
+}
+
+CString BuildFileDialogFilter()
+{
+    return FormatCString("%s %s %s %s|", GetGUIText(kTextStlFiles).GetAnsiCStr(), "(*.stl)|*.stl|",
+                         GetGUIText(kTextNativeStockFiles).GetAnsiCStr(), "(*.wp)|*.wp|");
+}
+
+double ReadTypedResolution(const CString& text, double defaultResolution)
+{
+    const std::optional<double> resolution = ParseFiniteNumber(text);
+    if (!resolution)
+        ShowWarning(L"Please use only numbers: ");
+    return resolution.value_or(defaultResolution);
 }

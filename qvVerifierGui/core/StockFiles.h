@@ -1,6 +1,19 @@
+// What the dialogs that name a stock file, and the code that saves one, have in common.
 #pragma once
 
 #include "foundation/text/qvstring.h"
+#include "platform/windowing/CString.h"
 
-// Whether the path has the extension "stl", in whatever case. Any other file gets the host's own stock format.
+// What a file dialog for the stock starts with.
+inline constexpr char kDefaultStockName[] = "stock";
+inline constexpr char kDefaultStockExtension[] = "*.stl";
+
+// Whether the extension is "stl", in whatever case. Any other file gets the host's own stock format.
+bool IsStlExtension(misc::qvstring extension);
 bool IsStlPath(const misc::qvstring& path);
+
+// The two file types of a stock, STL first.
+CString BuildFileDialogFilter();
+
+// The resolution that the user has typed. A text that is no number gives a warning and the default.
+double ReadTypedResolution(const CString& text, double defaultResolution);

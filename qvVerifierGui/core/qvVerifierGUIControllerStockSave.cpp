@@ -3,14 +3,31 @@
 
 #include "platform/host_api/qvQuorvexFacade.h"
 #include "platform/host_api/qvQuorvexVerifier.h"
+#include "platform/windowing/Feedback.h"
+#include "qvVerifierGui/core/GuiTexts.h"
+#include "qvVerifierGui/core/qvCustomDialogSaveSTL.h"
 #include "qvVerifierGui/core/StockFiles.h"
+#include "qvVerifierGui/panels/measure/qvVrfBarMeasure.h"
 
 #include <algorithm>
 #include <limits>
 
 void qvVerifierGUIController::SaveStockWithDialog()
 {
-    // TODO(panel): show the save dialog; the resolution that it keeps is m_settings.stlResolution.
+    const qvResourceHandleGuard resources;
+    qvCustomDialogSaveSTL dialog(false, kDefaultStockExtension, kDefaultStockName,
+                                 OFN_OVERWRITEPROMPT | OFN_ENABLETEMPLATE, BuildFileDialogFilter(), {}, 0);
+    const double defaultResolution = GetDefaultSTLResolution();
+    dialog.SetTolerance(m_settings.stlResolution > 0 ? m_settings.stlResolution : defaultResolution);
+    dialog.SetDefaultTolerance(defaultResolution);
+    if (dialog.DoModal() != IDOK)
+        return;
+
+    // The whole stock is saved, with every part in its place.
+    GetMeasureBar().ResetEvaluation();
+    const WaitCursor waitCursor;
+    m_settings.stlResolution = dialog.GetTolerance();
+    SaveStock(dialog.GetPathName(), dialog.IsCustomResolution() ? m_settings.stlResolution : 0);
 }
 
 void qvVerifierGUIController::SaveStock(misc::qvstring path, double tolerance)
