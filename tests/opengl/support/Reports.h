@@ -1,9 +1,7 @@
 #pragma once
 
 #include "refine/qvErrorHandler.h"
-
-#include <string>
-#include <vector>
+#include "tests/support/DebugOutput.h"
 
 namespace test
 {
@@ -11,19 +9,11 @@ namespace test
 using ErrorMode = VerifierUtil::qvErrorHandler::Mode;
 
 // Sets the mode of the global error handler for its lifetime, and listens to what the debugger is sent.
-class Reports
+class Reports : public DebugOutput
 {
 public:
-    explicit Reports(ErrorMode mode = ErrorMode::Write);
-    ~Reports();
-    Reports(const Reports&) = delete;
-    Reports& operator=(const Reports&) = delete;
-
-    // The strings since the last call.
-    std::vector<std::string> Take();
-
-private:
-    void* m_listener;
+    explicit Reports(ErrorMode mode = ErrorMode::Write) { VerifierUtil::GetErrorHandler().SetMode(mode); }
+    ~Reports() { VerifierUtil::GetErrorHandler().SetMode(ErrorMode::Ignore); }
 };
 
 } // namespace test

@@ -1,4 +1,4 @@
-#include "tests/opengl/support/Reports.h"
+#include "tests/support/DebugOutput.h"
 
 #include "win32/Win32.h"
 
@@ -21,19 +21,17 @@ LONG CALLBACK Listen(EXCEPTION_POINTERS* exception)
 
 } // namespace
 
-Reports::Reports(ErrorMode mode) : m_listener(::AddVectoredExceptionHandler(TRUE, Listen))
+DebugOutput::DebugOutput() : m_listener(::AddVectoredExceptionHandler(TRUE, Listen))
 {
     heard.clear();
-    VerifierUtil::GetErrorHandler().SetMode(mode);
 }
 
-Reports::~Reports()
+DebugOutput::~DebugOutput()
 {
-    VerifierUtil::GetErrorHandler().SetMode(ErrorMode::Ignore);
     ::RemoveVectoredExceptionHandler(m_listener);
 }
 
-std::vector<std::string> Reports::Take()
+std::vector<std::string> DebugOutput::Take()
 {
     return std::exchange(heard, {});
 }

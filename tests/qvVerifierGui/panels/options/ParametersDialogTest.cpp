@@ -1,0 +1,262 @@
+#include "foundation/errors/qvException.h"
+#include "tests/qvVerifierGui/panels/options/OptionsTest.h"
+#include "tests/qvVerifierGui/support/ScriptedTexts.h"
+
+namespace
+{
+
+using test::ClickButton;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kNoNumber[] = "Please enter a number.";
+constexpr char kZeroNormal[] = "Please do not use a zero length vector.";
+
+class ParametersDialogTest : public test::OptionsTest
+{
+protected:
+    void SetUp() override { Start(); }
+
+    // The dialog is cancelled unless the script ends it.
+    void Open(test::ModalAnswers::Script script)
+    {
+        user.OnNextDialog(std::move(script));
+        ClickCommand(ID_PARAMETERS);
+    }
+
+    static void TypeNormal(HWND dialog, const char* x, const char* y, const char* z)
+    {
+        Type(dialog, IDC_SECTION_NORMAL_X, x);
+        Type(dialog, IDC_SECTION_NORMAL_Y, y);
+        Type(dialog, IDC_SECTION_NORMAL_Z, z);
+    }
+
+    static void AskForSaving(HWND dialog, const char* path, const char* resolution)
+    {
+        ClickButton(dialog, IDC_SAVE_AT_TOOL_CHANGE);
+        Type(dialog, IDC_TOOL_CHANGE_PATH, path);
+        ClickButton(dialog, IDC_TOOL_CHANGE_CUSTOM_RESOLUTION);
+        Type(dialog, IDC_TOOL_CHANGE_RESOLUTION, resolution);
+    }
+
+    test::CallLog::Calls SavedAtToolChange()
+    {
+        Gui().OnToolChange();
+        return log.Only({"ExportStl", "SaveStock"});
+    }
+
+    host::VerificationService& verification = hostFacade.GetVerificationService();
+};
+
+TEST_F(ParametersDialogTest, OkHandsEverythingToTheHostAndTheDialogShowsItAgain)
+{
+    Open([&](HWND dialog) {
+        EXPECT_EQ(TextOf(dialog, IDC_TOOL_CHANGE_RESOLUTION), "0.010000");
+        AskForSaving(dialog, "part.stl  ", "0.5");
+        Type(dialog, IDC_TARGET_OFFSET, "0.25");
+        Type(dialog, IDC_THRESHOLD, "0");
+        ClickButton(dialog, IDC_SHOW_FOR_UNCUT);
+        ClickButton(dialog, IDC_SECTION_ENABLE);
+        TypeNormal(dialog, "1", "2", "3");
+        Type(dialog, IDC_SECTION_SHIFT, "-4");
+        ClickButton(dialog, IDOK);
+    });
+
+    EXPECT_THAT(log.Only({"SetSectionPlane", "OnShowForUncutChanged"}),
+                ElementsAre("SetSectionPlane({1 2 3}, -4, true)", "OnShowForUncutChanged()"));
+    EXPECT_EQ(log.All().back(), "Redraw()");
+    EXPECT_EQ(verification.GetOffsetToTarget(0), 0.25f);
+    EXPECT_EQ(verification.GetRelativeThreshold(0), 0);
+    EXPECT_TRUE(verification.GetShowForUncut(0));
+    EXPECT_THAT(SavedAtToolChange(), ElementsAre("ExportStl(part0.stl, 0.5)"));
+
+    Restart();
+    Open([&](HWND dialog) {
+        EXPECT_EQ(TextOf(dialog, IDC_TOOL_CHANGE_PATH), "part.stl");
+        EXPECT_EQ(TextOf(dialog, IDC_TOOL_CHANGE_RESOLUTION), "0.500000");
+        EXPECT_EQ(TextOf(dialog, IDC_TARGET_OFFSET), "0.250000");
+        EXPECT_EQ(TextOf(dialog, IDC_SECTION_NORMAL_Z), "3");
+        for (const int id : {IDC_SAVE_AT_TOOL_CHANGE, IDC_SHOW_FOR_UNCUT, IDC_SECTION_ENABLE})
+            EXPECT_TRUE(IsTicked(dialog, id)) << id;
+        ClickButton(dialog, IDOK);
+    });
+    EXPECT_EQ(log.Count("OnShowForUncutChanged"), 0u);
+    EXPECT_THAT(user.BoxTexts(), IsEmpty());
+}
+
+TEST_F(ParametersDialogTest, TheSliderPreviewsAnEnabledPlaneAndCancelKeepsOnlyThat)
+{
+    Open([&](HWND dialog) {
+        Type(dialog, IDC_TARGET_OFFSET, "7");
+        TypeNormal(dialog, "0", "0", "2");
+        Slide(dialog, IDC_SECTION_SLIDER, 25);
+        EXPECT_EQ(TextOf(dialog, IDC_SECTION_SHIFT), "-30");
+        ClickButton(dialog, IDC_SECTION_ENABLE);
+        Slide(dialog, IDC_SECTION_SLIDER, 50);
+    });
+
+    EXPECT_THAT(log.Only({"SetSectionPlane", "Redraw"}),
+                ElementsAre("SetSectionPlane({0 0 2}, -20, true)", "Redraw()"));
+    EXPECT_EQ(verification.GetOffsetToTarget(0), 0);
+}
+
+TEST_F(ParametersDialogTest, ARunningSimulationIsPausedAndResumedOnEveryWayOut)
+{
+    Open([](HWND) {});
+    EXPECT_THAT(log.Only({"Pause", "Run"}), IsEmpty());
+
+    const auto expectPausedAndResumed = [&] {
+        EXPECT_THAT(log.Only({"Pause", "Run"}), ElementsAre("Pause()", "Run()"));
+        log.Clear();
+    };
+    simulation.status.code = qvQuorvexSimulationStatus::Code::Running;
+    for (const int button : {IDOK, IDCANCEL})
+    {
+        Open([&](HWND dialog) {
+            EXPECT_EQ(simulation.status.code, qvQuorvexSimulationStatus::Code::Paused);
+            ClickButton(dialog, button);
+        });
+        expectPausedAndResumed();
+    }
+
+    log.Fail("SetSectionPlane");
+    EXPECT_THROW(Open([](HWND dialog) { ClickButton(dialog, IDOK); }), misc::qvException);
+    expectPausedAndResumed();
+
+    log.Fail("GetStockBox");
+    EXPECT_THROW(ClickCommand(ID_PARAMETERS), misc::qvException);
+    expectPausedAndResumed();
+}
+
+TEST_F(ParametersDialogTest, ARefusedFieldKeepsTheDialogOpenAndLosesNothingBehindIt)
+{
+    Open([&](HWND dialog) {
+        Type(dialog, IDC_SECTION_SHIFT, "abc");
+        Type(dialog, IDC_TARGET_OFFSET, "0.5");
+        Slide(dialog, IDC_SECTION_SLIDER, 50);
+        ClickButton(dialog, IDOK);
+    });
+    EXPECT_THAT(user.BoxTexts(), ElementsAre(kNoNumber, kNoNumber));
+    EXPECT_EQ(log.Count("SetSectionPlane"), 0u);
+
+    Open([&](HWND dialog) {
+        Type(dialog, IDC_SECTION_SHIFT, "abc");
+        Type(dialog, IDC_TARGET_OFFSET, "0.5");
+        Slide(dialog, IDC_SECTION_SLIDER, 50);
+        Type(dialog, IDC_SECTION_SHIFT, "1");
+        ClickButton(dialog, IDOK);
+    });
+    EXPECT_EQ(verification.GetOffsetToTarget(0), 0.5f);
+}
+
+TEST_F(ParametersDialogTest, AZeroNormalOrANegativeThresholdIsNotAccepted)
+{
+    Open([&](HWND dialog) {
+        ClickButton(dialog, IDC_SECTION_ENABLE);
+        TypeNormal(dialog, "0", "0", "0");
+        Slide(dialog, IDC_SECTION_SLIDER, 50);
+        EXPECT_EQ(TextOf(dialog, IDC_SECTION_NORMAL_Y), "1");
+        TypeNormal(dialog, "0", "0", "0");
+        ClickButton(dialog, IDOK);
+    });
+    Open([&](HWND dialog) {
+        Type(dialog, IDC_THRESHOLD, "-0.1");
+        ClickButton(dialog, IDOK);
+    });
+
+    EXPECT_THAT(
+        user.BoxTexts(),
+        ElementsAre(kZeroNormal, kZeroNormal,
+                    "Please use values equal or greater than zero as Relative Threshold for Gouge&Excess Report"));
+    EXPECT_EQ(log.Count("SetSectionPlane"), 0u);
+}
+
+TEST_F(ParametersDialogTest, AResolutionThatIsNoNumberGivesWayToTheDefault)
+{
+    Open([&](HWND dialog) {
+        AskForSaving(dialog, "part.stl", "fine");
+        ClickButton(dialog, IDOK);
+    });
+    EXPECT_THAT(user.BoxTexts(), ElementsAre("Please use only numbers: "));
+    EXPECT_THAT(SavedAtToolChange(), ElementsAre("ExportStl(part0.stl, 0.01)"));
+}
+
+TEST_F(ParametersDialogTest, TheResolutionCanBeSetOnlyForAnStlFileThatIsSaved)
+{
+    Open([&](HWND dialog) {
+        const auto enabled = [&] {
+            return std::vector{IsEnabled(dialog, IDC_TOOL_CHANGE_PATH), IsEnabled(dialog, IDC_TOOL_CHANGE_BROWSE),
+                               IsEnabled(dialog, IDC_TOOL_CHANGE_CUSTOM_RESOLUTION),
+                               IsEnabled(dialog, IDC_TOOL_CHANGE_RESOLUTION)};
+        };
+        EXPECT_THAT(enabled(), ElementsAre(false, false, false, false));
+        ClickButton(dialog, IDC_SAVE_AT_TOOL_CHANGE);
+        EXPECT_THAT(enabled(), ElementsAre(true, true, false, false));
+        Type(dialog, IDC_TOOL_CHANGE_PATH, "A.STL");
+        EXPECT_THAT(enabled(), ElementsAre(true, true, true, false));
+        ClickButton(dialog, IDC_TOOL_CHANGE_CUSTOM_RESOLUTION);
+        EXPECT_THAT(enabled(), ElementsAre(true, true, true, true));
+        ClickButton(dialog, IDC_SAVE_AT_TOOL_CHANGE);
+        EXPECT_THAT(enabled(), ElementsAre(false, false, false, false));
+        ClickButton(dialog, IDC_SAVE_AT_TOOL_CHANGE);
+        EXPECT_THAT(enabled(), ElementsAre(true, true, true, true));
+        Type(dialog, IDC_TOOL_CHANGE_PATH, "a.wp");
+        EXPECT_THAT(enabled(), ElementsAre(true, true, false, false));
+    });
+}
+
+TEST_F(ParametersDialogTest, BrowsingFillsInThePath)
+{
+    Open([&](HWND dialog) {
+        ClickButton(dialog, IDC_SAVE_AT_TOOL_CHANGE);
+        user.OnNextDialog([&](HWND fileDialog) {
+            test::TypeFileName(fileDialog, PathOf("part"));
+            ClickButton(fileDialog, IDOK);
+        });
+        ClickButton(dialog, IDC_TOOL_CHANGE_BROWSE);
+
+        EXPECT_EQ(TextOf(dialog, IDC_TOOL_CHANGE_PATH), PathOf("part.stl"));
+        EXPECT_TRUE(IsEnabled(dialog, IDC_TOOL_CHANGE_CUSTOM_RESOLUTION));
+    });
+}
+
+TEST_F(ParametersDialogTest, DefaultTakesTheJobsValuesAndLeavesTheFileAlone)
+{
+    host::JobData job;
+    job.targetTolerance = 0.05;
+    job.targetOffset = 0.5;
+    job.collisionTolerance = 0.25;
+    hostFacade.SetJob(job);
+    verifier.SetSectionPlane({1, 2, 3}, 4, true);
+    log.Clear();
+
+    Open([&](HWND dialog) {
+        AskForSaving(dialog, "part.stl", "9");
+        ClickButton(dialog, IDC_DEFAULT);
+        ClickButton(dialog, IDOK);
+    });
+
+    EXPECT_THAT(log.Only({"SetSectionPlane"}), ElementsAre("SetSectionPlane({0 1 0}, 0, false)"));
+    EXPECT_EQ(verification.GetOffsetToTarget(0), 0.5f);
+    EXPECT_EQ(verification.GetRelativeThreshold(0), 0.25f);
+    EXPECT_TRUE(verification.GetShowForUncut(0));
+    EXPECT_THAT(SavedAtToolChange(), ElementsAre("ExportStl(part0.stl, 0.005)"));
+}
+
+TEST_F(ParametersDialogTest, AMissingTextIsNamedAndTheDialogStillOpens)
+{
+    test::ScriptedTexts texts;
+    texts.Set(kTextSectionEnable, L"On");
+    texts.Remove(kTextSectionNormal);
+    texts.Set(kTextSectionShift, L"Not reached");
+
+    Open([&](HWND dialog) {
+        EXPECT_EQ(TextOf(dialog, IDC_SECTION_ENABLE), "On");
+        EXPECT_EQ(TextOf(dialog, IDC_SECTION_SHIFT_LABEL), "Shift");
+    });
+
+    EXPECT_THAT(user.BoxTexts(),
+                ElementsAre("Can't load resource file entries for section  VerifierDlgs  at position  33"));
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "foundation/errors/qvException.h"
+#include "tests/qvVerifierGui/panels/options/OptionsTest.h"
+
+namespace
+{
+
+using test::ClickButton;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SaveStockTest : public test::OptionsTest
+{
+protected:
+    void SetUp() override { Start(); }
+
+    // Returns what the verifier was asked to write.
+    test::CallLog::Calls SaveAs(
+        const char* name, const test::ModalAnswers::Script& script = [](HWND) {})
+    {
+        log.Clear();
+        user.OnNextDialog([&](HWND dialog) {
+            script(dialog);
+            test::TypeFileName(dialog, PathOf(name));
+            ClickButton(dialog, IDOK);
+        });
+        ClickCommand(ID_SAVE_STOCK);
+        return log.Only({"ExportStl", "SaveStock"});
+    }
+
+    std::string Export(const char* name, const char* resolution) const
+    {
+        return "ExportStl(" + PathOf(name) + ", " + resolution + ")";
+    }
+
+    static void ExpectResolution(HWND dialog, const char* text, bool custom)
+    {
+        EXPECT_EQ(TextOf(dialog, IDC_SAVE_RESOLUTION), text);
+        EXPECT_EQ(IsTicked(dialog, IDC_SAVE_CUSTOM_RESOLUTION), custom);
+        EXPECT_EQ(IsEnabled(dialog, IDC_SAVE_RESOLUTION), custom);
+    }
+
+    static void EnterResolution(HWND dialog, const char* text)
+    {
+        ClickButton(dialog, IDC_SAVE_CUSTOM_RESOLUTION);
+        Type(dialog, IDC_SAVE_RESOLUTION, text);
+    }
+};
+
+TEST_F(SaveStockTest, ACustomResolutionIsUsedWhenTickedAndIsProposedAgain)
+{
+    EXPECT_THAT(SaveAs("a", [](HWND dialog) { ExpectResolution(dialog, "0.010000", false); }),
+                ElementsAre(Export("a.stl", "0")));
+
+    const auto enterCustom = [](HWND dialog) {
+        ExpectResolution(dialog, "0.010000", false);
+        EnterResolution(dialog, "0.05");
+    };
+    EXPECT_THAT(SaveAs("A.STL", enterCustom), ElementsAre(Export("A.STL", "0.05")));
+
+    Restart();
+    EXPECT_THAT(SaveAs("a.stl", [](HWND dialog) { ExpectResolution(dialog, "0.050000", true); }),
+                ElementsAre(Export("a.stl", "0.05")));
+    EXPECT_THAT(user.BoxTexts(), IsEmpty());
+}
+
+TEST_F(SaveStockTest, AResolutionThatIsNoNumberGivesWayToTheDefault)
+{
+    for (const char* text : {"abc", "1e999"})
+    {
+        EXPECT_THAT(SaveAs("a.stl", [&](HWND dialog) { EnterResolution(dialog, text); }),
+                    ElementsAre(Export("a.stl", "0.01")));
+    }
+    EXPECT_THAT(user.BoxTexts(), ElementsAre("Please use only numbers: ", "Please use only numbers: "));
+}
+
+TEST_F(SaveStockTest, TheHostsOwnFormatHasNoResolution)
+{
+    const auto changeTypes = [](HWND dialog) {
+        ClickButton(dialog, IDC_SAVE_CUSTOM_RESOLUTION);
+        for (const int type : {1, 0, 1})
+        {
+            test::ChooseFileType(dialog, type);
+            EXPECT_EQ(IsEnabled(dialog, IDC_SAVE_CUSTOM_RESOLUTION), type == 0);
+            EXPECT_EQ(IsEnabled(dialog, IDC_SAVE_RESOLUTION), type == 0);
+        }
+    };
+    EXPECT_THAT(SaveAs("a", changeTypes), ElementsAre("SaveStock(" + PathOf("a.wp") + ")"));
+}
+
+TEST_F(SaveStockTest, CancelChangesNothing)
+{
+    user.OnNextDialog([](HWND dialog) { EnterResolution(dialog, "0.05"); });
+    ClickCommand(ID_SAVE_STOCK);
+
+    EXPECT_THAT(log.Only({"ResetPartEvaluation", "ExportStl", "SaveStock"}), IsEmpty());
+    Destroy();
+    EXPECT_EQ(StoredParams().GetSTLResolutionForManualSave(), 0);
+}
+
+TEST_F(SaveStockTest, PartsArePutBackFirstAndAFailedWriteReachesTheCaller)
+{
+    log.Fail("ExportStl");
+    EXPECT_THROW(SaveAs("a.stl"), misc::qvException);
+    EXPECT_THAT(log.Only({"ResetPartEvaluation", "ExportStl"}),
+                ElementsAre("ResetPartEvaluation(0)", Export("a.stl", "0")));
+}
+
+} // namespace
