@@ -11,6 +11,8 @@
 #include "sample_host/stock/StockFiles.h"
 #include "sample_host/stock/Wood.h"
 
+#include <algorithm>
+
 namespace host
 {
 
@@ -93,7 +95,9 @@ HostWindow::HostWindow(const misc::qvstring& settingsFolder, int instanceCount)
 void HostWindow::Open(SIZE size)
 {
     TryToProvideMachineFiles(m_folder);
-    Create(kTitle, size);
+    RECT screen{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+    Create(kTitle, {std::min<LONG>(size.cx, Width(screen)), std::min<LONG>(size.cy, Height(screen))});
     AddMenus();
     SetStatusParts({130, 120, 210, 210});
     m_viewArea = std::make_unique<ViewArea>(m_run, *this);

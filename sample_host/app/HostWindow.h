@@ -42,7 +42,7 @@ public:
     // need be.
     HostWindow(const misc::qvstring& settingsFolder, int instanceCount);
 
-    // Creates and shows the window, with the plug-in ready and the stock uncut.
+    // Creates and shows the window, no larger than the screen, with the plug-in ready and the stock uncut.
     void Open(SIZE size = {1500, 920});
     // Saves the settings, takes the plug-in down and destroys the window, whatever fails on the way.
     void Close();
