@@ -60,7 +60,7 @@ Fault FaultOf(UINT command)
 misc::qvstring DescribeRun(JobRun& run)
 {
     if (run.IsFinished())
-        return L"Finished. Click the stock to pick, drag to turn, right-drag to move, use the wheel to zoom.";
+        return L"Finished. Click: pick, drag: turn, right drag: move, wheel: zoom";
     if (run.GetMovesDone() == 0 && !run.IsRunning())
         return L"Ready to run.";
     const auto operation = run.GetFacade().GetCurrentOperation();
@@ -99,7 +99,7 @@ void HostWindow::Open(SIZE size)
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
     Create(kTitle, {std::min<LONG>(size.cx, Width(screen)), std::min<LONG>(size.cy, Height(screen))});
     AddMenus();
-    SetStatusParts({130, 120, 210, 210});
+    SetStatusParts({120, 115, 200, 200});
     m_viewArea = std::make_unique<ViewArea>(m_run, *this);
     SetCentre(*m_viewArea);
 
