@@ -1,5 +1,6 @@
 #include "sample_host/app/ViewWindow.h"
 
+#include "platform/host_api/qvQuorvexVerifierGUI.h"
 #include "platform/windowing/HandlerErrors.h"
 #include "platform/windowing/MessageMap.h"
 
@@ -37,7 +38,7 @@ const MessageMap& ViewWindow::GetMessageMap() const
     static const auto map = MessageMap::Of<ViewWindow>(
         CWnd::GetMessageMap(), //
         on::Size(&ViewWindow::OnSize), on::Message(WM_PAINT, &ViewWindow::OnPaint),
-        on::Mouse(WM_LBUTTONDOWN, &ViewWindow::OnButtonDown), on::Mouse(WM_LBUTTONDBLCLK, &ViewWindow::OnButtonDown),
+        on::Mouse(WM_LBUTTONDOWN, &ViewWindow::OnButtonDown), on::Mouse(WM_LBUTTONDBLCLK, &ViewWindow::OnDoubleClick),
         on::Mouse(WM_RBUTTONDOWN, &ViewWindow::OnButtonDown), on::Mouse(WM_MBUTTONDOWN, &ViewWindow::OnButtonDown),
         on::Mouse(WM_MOUSEMOVE, &ViewWindow::OnMouseMove), on::Mouse(WM_LBUTTONUP, &ViewWindow::OnLeftButtonUp),
         on::Message(WM_RBUTTONUP, &ViewWindow::EndDrag), on::Message(WM_MBUTTONUP, &ViewWindow::EndDrag),
@@ -63,6 +64,15 @@ void ViewWindow::OnButtonDown(UINT, POINT point)
     SetFocus();
     CallWindows(::SetCapture, Handle());
     m_drag = Drag{point};
+}
+
+// In the zoom mode, the first of the two clicks has chosen the spot.
+void ViewWindow::OnDoubleClick(UINT keys, POINT point)
+{
+    if (m_view.GetGui() && m_view.GetVerifier().GetSelectionMode() == SelectionMode::Zoom)
+        m_view.GetGui()->ZoomIn();
+    else
+        OnButtonDown(keys, point);
 }
 
 void ViewWindow::OnMouseMove(UINT keys, POINT point)

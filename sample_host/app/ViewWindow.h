@@ -31,6 +31,7 @@ private:
     void OnSize(UINT type, int width, int height);
     void OnPaint();
     void OnButtonDown(UINT keys, POINT point);
+    void OnDoubleClick(UINT keys, POINT point);
     void OnMouseMove(UINT keys, POINT point);
     void OnLeftButtonUp(UINT keys, POINT point);
     void EndDrag();

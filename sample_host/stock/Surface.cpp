@@ -289,6 +289,13 @@ std::optional<float> Intersect(const Ray& ray, Vec3 a, Vec3 b, Vec3 c)
     return Dot(ray.origin - a, normal) / facing;
 }
 
+// Without the noise of the arithmetic, so that a floor at 16 reads neither 15.999999 nor a deviation of -0.
+float Tidied(float length)
+{
+    constexpr double kStepsPerMillimetre = 1e4;
+    return static_cast<float>(static_cast<double>(std::llround(length * kStepsPerMillimetre)) / kStepsPerMillimetre);
+}
+
 } // namespace
 
 Surface BuildSurface(const Stock& stock)
@@ -329,8 +336,9 @@ std::optional<SurfacePoint> Pick(const Stock& stock, const Surface& surface, con
         nearest = -(Dot(section->normal, ray.origin) + section->shift) / Dot(section->normal, ray.direction);
         hit->move = kUncut;
     }
-    hit->position = pointAt(nearest);
-    hit->deviation = stock.GetJob().deviation(hit->position - stock.ShiftOf(hit->piece));
+    const Vec3 point = pointAt(nearest);
+    hit->position = {Tidied(point.x), Tidied(point.y), Tidied(point.z)};
+    hit->deviation = Tidied(stock.GetJob().deviation(hit->position - stock.ShiftOf(hit->piece)));
     return hit;
 }
 
