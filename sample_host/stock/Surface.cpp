@@ -99,9 +99,12 @@ private:
             return false;
 
         const Move& move = m_job.moves[lower.move];
+        if (upper.move == kUncut || m_job.moves[upper.move].operation != move.operation)
+            return true;
+
+        // The passes of a ball blend into each other; those of other tools leave steps.
         const Vec3 spot = m_field.Position(high);
-        return upper.move == kUncut || m_job.moves[upper.move].operation != move.operation ||
-               !m_job.CutAt(move, spot.x, spot.y);
+        return m_job.CutterOf(move).shape != Cutter::Shape::Ball && !m_job.CutAt(move, spot.x, spot.y);
     }
 
     Wall FindWall(int from, int to) const
