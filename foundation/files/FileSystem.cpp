@@ -258,7 +258,10 @@ bool CopyDirectory(const qvstring& source, const qvstring& target, bool failIfEx
     const qvstring from = AsDirectory(source);
     if (!HasAttribute(from, FILE_ATTRIBUTE_DIRECTORY) || Holds(AsDirectory(target), from))
         return false;
-    if (DirectoryExists(target) && (failIfExists || (!update && !DeleteDirectory(target))))
+    // DirectoryExists would miss a root, or a name with a closing slash, and let the copy overwrite what is there.
+    if (failIfExists && HasAttribute(AsDirectory(target), FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    if (!update && DirectoryExists(target) && !DeleteDirectory(target))
         return false;
     if (!CreateDirectories(target, true))
         return false;

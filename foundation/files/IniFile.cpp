@@ -10,7 +10,8 @@ namespace misc
 namespace
 {
 
-constexpr unsigned int kNumberRoom = 100;
+// The largest double takes 317 characters, and one that is cut reads as another number.
+constexpr unsigned int kNumberRoom = 320;
 
 template <typename Real>
 Real ReadIniReal(const qvstring& section, const qvstring& key, Real defaultValue, const qvstring& file)

@@ -194,11 +194,13 @@ qvWinRegParamStorage::ReadFailure qvWinRegParamStorage::QueryString(const qvstri
         return code;
 
     // Anyone can have written the length, so no memory is spent on it until the value proves to be that long.
-    if (length > kMaxStringLength)
-        return ERROR_SUCCESS;
-    const DWORD size = length * sizeof(wchar_t);
-    if (const ReadFailure code = QueryValue(name, nullptr, size))
+    DWORD size = 0;
+    if (const LSTATUS code = ::RegQueryValueExW(m_key, name.GetCStr(), nullptr, nullptr, nullptr, &size))
         return code;
+    const std::size_t expected = length * sizeof(wchar_t);
+    // Only what would not fit even in the room of a closing NUL counts as too long.
+    if (size != expected)
+        return size > expected + sizeof(wchar_t) ? ERROR_MORE_DATA : ERROR_SUCCESS;
 
     std::wstring buffer(length, L'\0');
     const ReadFailure code = QueryValue(name, buffer.data(), size);

@@ -120,7 +120,6 @@ private:
     bool TryReadScalar(const qvstring& name, void* value, DWORD size);
 
     LSTATUS SetValue(const qvstring& name, const void* bytes, DWORD size);
-    // Without `bytes`, only the type and the size are checked.
     ReadFailure QueryValue(const qvstring& name, void* bytes, DWORD size) const;
     ReadFailure QueryString(const qvstring& name, qvstring& text) const;
 

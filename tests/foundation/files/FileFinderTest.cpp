@@ -3,6 +3,9 @@
 #include "foundation/errors/qvException.h"
 #include "tests/foundation/files/FolderTest.h"
 #include "tests/support/Thrown.h"
+#include "win32/Win32.h"
+
+#include <memory>
 
 using namespace misc;
 using testing::ElementsAre;
@@ -37,6 +40,23 @@ TEST_F(FileFinder, SortsTheWholeTree)
     EXPECT_THAT(texts.GetFiles(), ElementsAre(R"(r\b\2.txt)", R"(r\z.txt)", R"(r\a\1.txt)"));
     EXPECT_TRUE(texts.ContainsName(L"2"));
     EXPECT_FALSE(texts.ContainsName(L"3"));
+}
+
+TEST_F(FileFinder, SortsTheOldestFirst)
+{
+    // Wine may report the time of the last write as that of the creation, so both are set.
+    FILETIME time{.dwLowDateTime = 0, .dwHighDateTime = 30'000'000};
+    for (const wchar_t* path : {L"r/z.txt", L"r/a/1.txt", L"r/b/2.txt"})
+    {
+        const std::unique_ptr<void, decltype(&::CloseHandle)> file(
+            ::CreateFileW(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr), &::CloseHandle);
+        ASSERT_TRUE(::SetFileTime(file.get(), &time, nullptr, &time));
+        ++time.dwHighDateTime;
+    }
+
+    qvFileFinder finder(L"r", L"*.txt");
+    finder.Find(true, SortMode::ByCreationTime);
+    EXPECT_THAT(finder.GetFiles(), ElementsAre(R"(r\z.txt)", R"(r\a\1.txt)", R"(r\b\2.txt)"));
 }
 
 TEST_F(FileFinder, AddsUpPatternsAndSearches)

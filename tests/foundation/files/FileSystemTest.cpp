@@ -132,7 +132,8 @@ TEST_F(FileSystem, CopyReplacesOrUpdatesTheTarget)
     Write("from/.svn/deep/entry");
     Write("to/old");
 
-    EXPECT_FALSE(CopyDirectory(L"from", L"to", true, false));
+    for (const wchar_t* target : {L"to", L"to\\", L"to/"})
+        EXPECT_FALSE(CopyDirectory(L"from", target, true, false)) << target;
     EXPECT_THAT(Tree("to"), ElementsAre("old"));
 
     EXPECT_TRUE(CopyDirectory(L"from/", L"to", false, true));

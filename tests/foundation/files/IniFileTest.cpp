@@ -4,6 +4,8 @@
 #include "tests/foundation/files/FolderTest.h"
 #include "tests/support/Thrown.h"
 
+#include <cfloat>
+
 using namespace misc;
 
 using IniFile = test::FolderTest;
@@ -27,6 +29,12 @@ TEST_F(IniFile, IsCreatedInUtf16InTheCurrentDirectory)
     EXPECT_EQ(ReadIniFloat(L"s", L"float", 0, L"a.ini"), 1.25f);
     EXPECT_EQ(ResolveIniFileName(L"sub/a.ini"), L"sub/a.ini");
     EXPECT_FALSE(WriteIniString(L"s", L"k", L"v", L"missing\\a.ini"));
+}
+
+TEST_F(IniFile, ReadsBackTheLongestNumberThatItWrites)
+{
+    WriteIniDouble(L"s", L"k", -DBL_MAX, L"a.ini");
+    EXPECT_EQ(ReadIniDouble(L"s", L"k", 0, L"a.ini"), -DBL_MAX);
 }
 
 TEST_F(IniFile, ReadsDefaultsAndOddValues)

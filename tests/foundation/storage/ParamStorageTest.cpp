@@ -101,11 +101,16 @@ TEST_F(ParamStorage, DistrustsTheStoredLengthOfAString)
 {
     m_store.WriteString(L"s", L"abc");
     // Doubled in 32 bits, 0x80000003 would be the right size.
-    for (const unsigned int length : {0u, 2u, 4u, 0x7FFFFFFFu, 0x80000003u, 0xFFFFFFFFu})
+    const std::pair<unsigned int, DWORD> cases[] = {
+        {0, ERROR_MORE_DATA}, {1, ERROR_MORE_DATA}, {2, 0}, {4, 0}, {0x7FFFFFFF, 0}, {0x80000003, 0}, {0xFFFFFFFF, 0},
+    };
+    for (const auto& [length, code] : cases)
     {
         m_store.WriteUInt(L"swrps_string_length", length);
         EXPECT_EQ(m_store.ReadString(L"s", L"fallback"), L"fallback") << length;
-        EXPECT_EQ(ErrorOf([&] { m_store.ReadString(L"s"); }).GetKind(), Kind::Read);
+        EXPECT_EQ(ErrorOf([&] { m_store.ReadString(L"s"); }).GetDetail(),
+                  Detail(L"Couldn't read string parameter:s", code))
+            << length;
     }
 
     m_store.WriteString(L"s", L"a\0b"s);
