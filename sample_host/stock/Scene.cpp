@@ -13,6 +13,7 @@ namespace
 {
 
 constexpr float kDepth = 400;
+constexpr float kSectionSlack = 0.01f; // keeps the whole of a face that lies in the section plane
 constexpr Vec3 kSkyTop{0.20f, 0.26f, 0.35f};
 constexpr Vec3 kSkyBottom{0.47f, 0.53f, 0.61f};
 constexpr Vec3 kSteel{0.80f, 0.82f, 0.85f};
@@ -152,7 +153,7 @@ void DrawStock(const Scene& scene)
     if (scene.section)
     {
         const auto [normal, shift] = *scene.section;
-        const GLdouble plane[] = {normal.x, normal.y, normal.z, shift};
+        const GLdouble plane[] = {normal.x, normal.y, normal.z, shift + kSectionSlack * Length(normal)};
         glClipPlane(GL_CLIP_PLANE0, plane);
         glEnable(GL_CLIP_PLANE0);
     }
