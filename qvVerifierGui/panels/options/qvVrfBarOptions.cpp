@@ -277,8 +277,9 @@ void qvVrfBarOptions::OnDataModelChange()
 
 void qvVrfBarOptions::ShowDataModel()
 {
-    const std::optional<MachineKind> chosen = m_autoModel ? std::nullopt : std::optional(m_representation);
-    const auto found = std::ranges::find(kDataModels, chosen, &DataModelChoice::representation);
+    const auto found = std::ranges::find_if(kDataModels, [this](const DataModelChoice& choice) {
+        return m_autoModel ? !choice.representation : choice.representation == m_representation;
+    });
     const int entry = found == std::end(kDataModels) ? -1 : static_cast<int>(found - kDataModels);
     ComboBoxRef(GetDlgItem(IDC_DATA_MODEL)).SetCurSel(entry);
 }
