@@ -19,6 +19,15 @@ enum Column
 };
 
 constexpr int kColorColumnWidth = 20;
+constexpr int kHeadingMargins = 20;
+
+// As wide as its heading. The list's own sizing would give the last column what room is left, and there is none yet.
+void InsertHeadedColumn(const CListCtrl& list, Column column, TextId heading)
+{
+    const CString text = GetGUIText(heading).ToAnsi();
+    const auto width = static_cast<int>(list.SendMessage(LVM_GETSTRINGWIDTHA, 0, text.c_str()));
+    list.InsertColumn(column, text, LVCFMT_LEFT, width + kHeadingMargins);
+}
 
 } // namespace
 
@@ -68,12 +77,10 @@ bool qvVrfBarMeasureList::OnInitDialog()
     m_colorList.SetRangeDisplay(false);
     m_colorList.SetAscending(true);
 
-    m_colorList.InsertColumn(kCheckColumn, GetGUIText(kTextColumnSelect).ToAnsi());
+    InsertHeadedColumn(m_colorList, kCheckColumn, kTextColumnSelect);
     m_colorList.InsertColumn(kColorColumn, "", LVCFMT_LEFT, kColorColumnWidth);
-    m_colorList.InsertColumn(kPartIdColumn, GetGUIText(kTextColumnPartId).ToAnsi());
-    m_colorList.InsertColumn(kRemarkColumn, GetGUIText(kTextColumnPartNote).ToAnsi());
-    for (const Column column : {kCheckColumn, kPartIdColumn, kRemarkColumn})
-        m_colorList.SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
+    InsertHeadedColumn(m_colorList, kPartIdColumn, kTextColumnPartId);
+    InsertHeadedColumn(m_colorList, kRemarkColumn, kTextColumnPartNote);
 
     m_resizer = GetController()->GetGuiService().CreateResizer(this);
     GetDlgItem(IDC_COLOR_LIST_HINT).SetVisible(false);
