@@ -1,4 +1,5 @@
 #include "foundation/errors/qvException.h"
+#include "qvVerifierGui/panels/colorization/ColorSchemeText.h"
 #include "qvVerifierGui/panels/measure/PartEvaluation.h"
 #include "tests/qvVerifierGui/panels/measure/MeasureTest.h"
 
@@ -219,6 +220,21 @@ TEST_F(Evaluation, AnotherColorizationEndsIt)
     Controller().SetColorizationMode(ColorizationMode::ToolNumber);
     EXPECT_GT(log.Count("ResetPartEvaluation"), 0u);
     EXPECT_EQ(verifier.selectionMode, SelectionMode::Point);
+}
+
+TEST_F(Evaluation, GoesOnAfterARestartInTheStoredColours)
+{
+    Destroy();
+    verifier.schemes = {};
+    StoreParams([](qvQuorvexVerificationParams& params) {
+        params.SetMarkPartsColorScheme(FormatSchemeText({{1, 1, 0, 0}, {2, 0, 0, 1}}));
+    });
+    Start();
+    EXPECT_EQ(verifier.selectionMode, SelectionMode::PartEvaluation);
+    ASSERT_EQ(Parts().GetItemCount(), 3);
+    EXPECT_EQ(Parts().GetItemData(0), RGB(0, 0, 255));
+    EXPECT_EQ(Parts().GetItemData(1), RGB(255, 0, 0));
+    EXPECT_EQ(verifier.GetColorScheme(ColorizationMode::MarkParts)->GetEntryCount(), 2);
 }
 
 TEST_F(Evaluation, RowsAreNeutralOnceTheSchemeHasNoColours)

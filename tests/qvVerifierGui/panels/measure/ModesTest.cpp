@@ -1,5 +1,7 @@
+#include "foundation/errors/qvException.h"
 #include "qvVerifierGui/core/CommandTable.h"
 #include "tests/qvVerifierGui/panels/measure/MeasureTest.h"
+#include "tests/qvVerifierGui/support/CapturedStepLog.h"
 
 namespace test
 {
@@ -77,6 +79,15 @@ TEST_F(Modes, ADeactivatedBarCannotBeUsed)
     EXPECT_FALSE(Buttons().Choose(ID_SELECTION_MODE, kPoint));
     for (const int id : {IDC_POINT_LIST, IDC_DISTANCE_LIST, IDC_COLOR_LIST})
         EXPECT_FALSE(List(id).IsWindowEnabled()) << id;
+}
+
+TEST_F(Modes, AnErrorWhileEnablingIsLoggedWithItsStepAndPassesOn)
+{
+    Choose(kEvaluation);
+    const CapturedStepLog stepLog;
+    log.Fail("GetPartCount");
+    EXPECT_THROW(Measure().EnableUI(true, true), misc::qvException);
+    EXPECT_EQ(stepLog.Text(), CapturedStepLog::Line(20, L"qvVrfBarMeasure::EnableUI"));
 }
 
 TEST_F(Modes, TheModeAndThePartPointsSurviveARestart)
