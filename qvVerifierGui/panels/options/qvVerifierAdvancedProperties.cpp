@@ -5,6 +5,7 @@
 #include "platform/windowing/CFileDialog.h"
 #include "platform/windowing/MessageMap.h"
 #include "qvVerifierGui/core/qvVerifierGUIController.h"
+#include "qvVerifierGui/core/Scopes.h"
 #include "qvVerifierGui/core/StockFiles.h"
 #include "qvVerifierGui/panels/options/ControlText.h"
 #include "qvVerifierGui/resources/ResourceIds.h"
@@ -16,6 +17,7 @@ namespace
 
 constexpr cadcam::qvTPoint3d<float> kDefaultNormal{0, 1, 0};
 constexpr unsigned short kShownDecimals = 6;
+constexpr UINT kMsgReleaseSlider = WM_APP;
 
 constexpr ControlText kSettingTexts[] = {
     {IDC_SECTION_GROUP, kTextSectionPlane},
@@ -50,6 +52,7 @@ const MessageMap& qvVerifierAdvancedProperties::GetMessageMap() const
     // clang-format off
     static const auto map = MessageMap::Of<Dialog>(CDialog::GetMessageMap(),
         on::Scroll(WM_HSCROLL, &Dialog::OnHScroll),
+        on::Message(kMsgReleaseSlider, &Dialog::ReleaseSlider),
         on::Command(IDC_TOOL_CHANGE_BROWSE, &Dialog::OnBrowse),
         on::Command(IDC_DEFAULT, &Dialog::OnDefault),
         on::Command(IDC_TOOL_CHANGE_CUSTOM_RESOLUTION, &Dialog::UpdateResolutionField),
@@ -196,19 +199,37 @@ void qvVerifierAdvancedProperties::OnBrowse()
 
 void qvVerifierAdvancedProperties::OnHScroll(UINT, HWND control)
 {
-    if (control == m_slider.Handle())
+    if (control == m_slider.Handle() && !m_sliding)
+        OnSlide();
+    else
+        Default();
+}
+
+void qvVerifierAdvancedProperties::OnSlide()
+{
+    // A warning takes the mouse from the slider, which then reports once more and never sees the button come up.
+    const ScopedValue sliding(m_sliding, true);
+    if (!ControlsToMembers() || !CheckNormal())
     {
-        if (!ControlsToMembers() || !CheckNormal())
-            return;
-        m_values.shift = ShiftAtPercent(m_stockBox, m_values.normal, m_slider.GetPos());
-        MembersToControls();
-        if (m_values.sectionPlaneOn && m_controller)
-        {
-            m_controller->RequireVerifier().SetSectionPlane(m_values.normal, m_values.shift, true);
-            m_controller->RedrawView();
-        }
+        PostMessage(kMsgReleaseSlider);
+        return;
+    }
+
+    m_values.shift = ShiftAtPercent(m_stockBox, m_values.normal, m_slider.GetPos());
+    MembersToControls();
+    if (m_values.sectionPlaneOn && m_controller)
+    {
+        m_controller->RequireVerifier().SetSectionPlane(m_values.normal, m_values.shift, true);
+        m_controller->RedrawView();
     }
     Default();
+}
+
+// This has to wait for its turn: after a click beside the thumb, the slider takes the mouse only once it has reported.
+void qvVerifierAdvancedProperties::ReleaseSlider()
+{
+    const ScopedValue sliding(m_sliding, true);
+    m_slider.SendMessage(WM_LBUTTONUP);
 }
 
 bool qvVerifierAdvancedProperties::CheckNormal()

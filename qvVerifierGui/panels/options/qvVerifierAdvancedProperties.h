@@ -67,6 +67,8 @@ private:
     void OnBrowse();
 
     void OnHScroll(UINT code, HWND control);
+    void OnSlide();
+    void ReleaseSlider();
     // A zero normal is replaced and warned of.
     bool CheckNormal();
 
@@ -75,4 +77,5 @@ private:
     StockBox m_stockBox;
     qvVerifierGUIController* m_controller = nullptr;
     CSliderCtrl m_slider;
+    bool m_sliding = false;
 };

@@ -1,4 +1,5 @@
 #include "foundation/errors/qvException.h"
+#include "platform/windowing/MessageLoop.h"
 #include "tests/qvVerifierGui/panels/options/OptionsTest.h"
 #include "tests/qvVerifierGui/support/ScriptedTexts.h"
 
@@ -147,6 +148,29 @@ TEST_F(ParametersDialogTest, ARefusedFieldKeepsTheDialogOpenAndLosesNothingBehin
         ClickButton(dialog, IDOK);
     });
     EXPECT_EQ(verification.GetOffsetToTarget(0), 0.5f);
+}
+
+TEST_F(ParametersDialogTest, APromptEndsTheDragOfTheSlider)
+{
+    Open([&](HWND dialog) {
+        Type(dialog, IDC_THRESHOLD, "abc");
+        const WindowRef slider = Control(dialog, IDC_SECTION_SLIDER);
+        RECT thumb{};
+        slider.SendMessage(TBM_GETTHUMBRECT, 0, &thumb);
+        const auto mouseAt = [&](UINT message, int offset) {
+            slider.SendMessage(message, MK_LBUTTON,
+                               MAKELPARAM((thumb.left + thumb.right) / 2 + offset, (thumb.top + thumb.bottom) / 2));
+            MessageLoop::PumpPending();
+        };
+        mouseAt(WM_LBUTTONDOWN, 0);
+        mouseAt(WM_MOUSEMOVE, 40);
+        mouseAt(WM_MOUSEMOVE, 80);
+        EXPECT_THAT(user.BoxTexts(), ElementsAre(kNoNumber));
+
+        mouseAt(WM_LBUTTONDOWN, 120);
+        EXPECT_EQ(::GetCapture(), nullptr);
+    });
+    EXPECT_THAT(user.BoxTexts(), ElementsAre(kNoNumber, kNoNumber));
 }
 
 TEST_F(ParametersDialogTest, AZeroNormalOrANegativeThresholdIsNotAccepted)
