@@ -66,7 +66,8 @@ struct Cut
 struct Job
 {
     Vec3 size;
-    float tolerance = 0;
+    // A double, because the save dialog compares a tenth of it with what it reads back from its field.
+    double tolerance = 0;
     std::vector<Cutter> cutters;
     std::vector<JobOperation> operations;
     std::vector<Move> moves;

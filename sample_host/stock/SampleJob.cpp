@@ -31,7 +31,7 @@ constexpr float kBallRadius = 4;
 constexpr float kDrillRadius = 3.5f;
 
 constexpr Vec3 kSize{120, 80, 24};
-constexpr float kTolerance = 0.1f;
+constexpr double kTolerance = 0.1;
 constexpr float kClearance = kSize.z + 8;
 constexpr float kThrough = -3;
 constexpr Vec3 kHome{70, 78, kSize.z + 14};

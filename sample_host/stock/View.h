@@ -41,7 +41,7 @@ public:
     void RefreshMarkedParts() override { OnVerifierChanged(); }
     bool IsComparisonAvailable() const override { return m_job.deviation; }
     float GetGradientStep() const override;
-    float GetDeviationStep() const override { return m_job.tolerance / m_verifier.GetUnit(); }
+    float GetDeviationStep() const override { return static_cast<float>(m_job.tolerance) / m_verifier.GetUnit(); }
     void GetStockBox(float& minX, float& minY, float& minZ, float& maxX, float& maxY, float& maxZ) const override;
 
     int GetCheckMask() const override { return m_checkMask; }
