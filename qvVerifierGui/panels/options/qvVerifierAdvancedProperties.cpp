@@ -3,6 +3,7 @@
 #include "foundation/text/Conversions.h"
 #include "platform/host_api/qvQuorvexVerifier.h"
 #include "platform/windowing/CFileDialog.h"
+#include "platform/windowing/HandlerErrors.h"
 #include "platform/windowing/MessageMap.h"
 #include "qvVerifierGui/core/qvVerifierGUIController.h"
 #include "qvVerifierGui/core/Scopes.h"
@@ -207,7 +208,7 @@ void qvVerifierAdvancedProperties::OnHScroll(UINT, HWND control)
 
 void qvVerifierAdvancedProperties::OnSlide()
 {
-    // A warning takes the mouse from the slider, which then reports once more and never sees the button come up.
+    // A warning takes the mouse from the slider, which then reports once more and may never see the button come up.
     const ScopedValue sliding(m_sliding, true);
     if (!ControlsToMembers() || !CheckNormal())
     {
@@ -230,6 +231,9 @@ void qvVerifierAdvancedProperties::ReleaseSlider()
 {
     const ScopedValue sliding(m_sliding, true);
     m_slider.SendMessage(WM_LBUTTONUP);
+    // If the button came up during the warning, the slider believes that it has let go already.
+    if (::GetCapture() == m_slider.Handle())
+        CallWindows(::ReleaseCapture);
 }
 
 bool qvVerifierAdvancedProperties::CheckNormal()

@@ -167,6 +167,8 @@ TEST_F(ParametersDialogTest, APromptEndsTheDragOfTheSlider)
         mouseAt(WM_MOUSEMOVE, 80);
         EXPECT_THAT(user.BoxTexts(), ElementsAre(kNoNumber));
 
+        // A click beside the thumb, whose button comes up while the prompt is open.
+        slider.PostMessage(WM_LBUTTONUP);
         mouseAt(WM_LBUTTONDOWN, 120);
         EXPECT_EQ(::GetCapture(), nullptr);
     });
