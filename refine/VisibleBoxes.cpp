@@ -27,8 +27,8 @@ constexpr std::size_t kExpectedBoxes = 8192;
 constexpr float kSmallestExtent = 1e-6f;
 constexpr qvRefineBounds kNothing = MakeBounds(qvvAlignedBox3<float>::EmptyBox);
 
-// An exception must not leave a parallel region, a shared loop or a critical section. This keeps the first one, and
-// skips all work from then on.
+// An exception must not leave a parallel region or a shared loop. This keeps the first one, and skips all work from
+// then on.
 class FirstError
 {
 public:
@@ -57,16 +57,21 @@ private:
     std::exception_ptr m_error;
 };
 
-void RunOnAllThreads(const auto& worker)
+// What each thread's worker returned. The threads finish at the same moment, so they would queue for a shared result,
+// and waking one of them takes longer than joining all results afterwards.
+template <class Result>
+std::vector<Result> RunOnAllThreads(const auto& worker)
 {
+    std::vector<Result> results(omp_get_max_threads());
     FirstError error;
-#pragma omp parallel num_threads(omp_get_max_threads())
+#pragma omp parallel num_threads(results.size())
     {
         std::optional<misc::qvThreadPriorityGuard> priority;
         error.Try([&] { priority.emplace(true); });
-        worker(error);
+        results[omp_get_thread_num()] = worker(error);
     }
     error.Rethrow();
+    return results;
 }
 
 bool HasPixels(const qvDepthImage& image)
@@ -201,8 +206,7 @@ private:
     int m_index;
 };
 
-// Each thread hands its boxes in once, at the end, so that none waits for another in between.
-void TileBoxesWorker(const TileCutter& cutter, RefineRegionList& tiles, FirstError& error)
+RefineRegionList TileBoxesWorker(const TileCutter& cutter, FirstError& error)
 {
     std::vector<float> depths;
     RefineRegionList boxes;
@@ -211,12 +215,10 @@ void TileBoxesWorker(const TileCutter& cutter, RefineRegionList& tiles, FirstErr
 #pragma omp for schedule(dynamic, kTilesPerChunk) nowait
     for (int tile = 0; tile < kTilesPerSide * kTilesPerSide; ++tile)
         error.Try([&] { cutter.AppendBoxes(boxes, tile, depths); });
-
-#pragma omp critical(qvRefineResult)
-    error.Try([&] { tiles.insert(tiles.end(), boxes.begin(), boxes.end()); });
+    return boxes;
 }
 
-void VisibleBoxWorker(const qvDepthImage& image, const Unprojector& unprojector, qvRefineBounds& visible)
+CornerBounds VisibleBoxWorker(const qvDepthImage& image, const Unprojector& unprojector)
 {
     CornerBounds bounds;
 
@@ -228,9 +230,7 @@ void VisibleBoxWorker(const qvDepthImage& image, const Unprojector& unprojector,
                 bounds.Extend(unprojector.GetCorners(x, y, depth));
         });
     }
-
-#pragma omp critical(qvRefineResult)
-    Unite(visible, bounds.Get());
+    return bounds;
 }
 
 } // namespace
@@ -242,7 +242,9 @@ void ComputeTileBoxes(RefineRegionList& tiles, const qvDepthImage& image, float 
 
     tiles.reserve(tiles.size() + kExpectedBoxes);
     const TileCutter cutter(image, scale, maxLevels, index);
-    RunOnAllThreads([&](FirstError& error) { TileBoxesWorker(cutter, tiles, error); });
+    const auto worker = [&](FirstError& error) { return TileBoxesWorker(cutter, error); };
+    for (const RefineRegionList& boxes : RunOnAllThreads<RefineRegionList>(worker))
+        tiles.insert(tiles.end(), boxes.begin(), boxes.end());
 }
 
 qvRefineBounds ComputeVisibleBox(const qvDepthImage& image)
@@ -251,8 +253,10 @@ qvRefineBounds ComputeVisibleBox(const qvDepthImage& image)
         return kEmptyBounds;
 
     const Unprojector unprojector(image);
+    const auto worker = [&](FirstError&) { return VisibleBoxWorker(image, unprojector); };
     qvRefineBounds visible = kNothing;
-    RunOnAllThreads([&](FirstError&) { VisibleBoxWorker(image, unprojector, visible); });
+    for (const CornerBounds& bounds : RunOnAllThreads<CornerBounds>(worker))
+        Unite(visible, bounds.Get());
     return HasExtentAtMost(visible, kSmallestExtent) ? kEmptyBounds : visible;
 }
 
