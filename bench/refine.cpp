@@ -11,7 +11,8 @@ using VerifierUtil::qvDepthImage;
 namespace
 {
 
-constexpr int kRuns = 40;
+constexpr int kRounds = 60;
+constexpr int kManyThreads = 8;
 constexpr int kTilesPerSide = 32;
 constexpr float kNear = 50;
 constexpr float kFar = 1000;
@@ -41,29 +42,31 @@ qvDepthImage MakeImage()
     return image;
 }
 
-double TimeSorting(const qvDepthImage& image)
+using Tiles = std::vector<std::vector<float>>;
+
+Tiles CutIntoTiles(const qvDepthImage& image)
 {
     const int tileWidth = (image.width - 1) / kTilesPerSide + 1;
     const int tileHeight = (image.height - 1) / kTilesPerSide + 1;
-    std::vector<std::vector<float>> unsorted(kTilesPerSide * kTilesPerSide);
+    Tiles tiles(kTilesPerSide * kTilesPerSide);
     for (int i = 0; i < image.width * image.height; ++i)
-        unsorted[i / image.width / tileHeight * kTilesPerSide + i % image.width / tileWidth].push_back(image.depths[i]);
-
-    std::vector<std::vector<float>> tiles;
-    return bench::BestSeconds(
-        kRuns, [&] { tiles = unsorted; },
-        [&] {
-            for (std::vector<float>& tile : tiles)
-                std::sort(tile.begin(), tile.end());
-        });
+        tiles[i / image.width / tileHeight * kTilesPerSide + i % image.width / tileWidth].push_back(image.depths[i]);
+    return tiles;
 }
 
-// Many threads are seldom all left in peace, so they get more tries.
+double TimeSorting(Tiles tiles)
+{
+    return bench::BestSeconds(1, [&] {
+        for (std::vector<float>& tile : tiles)
+            std::sort(tile.begin(), tile.end());
+    });
+}
+
+// A run for each thread: any number of threads is watched for about the same time.
 double TimeRegions(const qvDepthImage& image, int threads)
 {
     omp_set_num_threads(threads);
-    return bench::BestSeconds(kRuns * threads,
-                              [&] { VerifierUtil::qvRefineHelpers::BuildRefineRequests(image, kPrecision); });
+    return bench::BestSeconds(threads, [&] { VerifierUtil::qvRefineHelpers::BuildRefineRequests(image, kPrecision); });
 }
 
 } // namespace
@@ -71,7 +74,18 @@ double TimeRegions(const qvDepthImage& image, int threads)
 int main()
 {
     const qvDepthImage image = MakeImage();
-    const double oneThread = TimeRegions(image, 1);
-    bench::Report("refine-vs-sort", oneThread / TimeSorting(image), 0.75);
-    bench::Report("refine-8-threads", TimeRegions(image, 8) / oneThread, 0.2);
+    const Tiles tiles = CutIntoTiles(image);
+
+    // They take turns, so that a busy spell of the machine cannot fall on one side of a ratio alone.
+    double sorting = INFINITY;
+    double oneThread = INFINITY;
+    double manyThreads = INFINITY;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        sorting = std::min(sorting, TimeSorting(tiles));
+        oneThread = std::min(oneThread, TimeRegions(image, 1));
+        manyThreads = std::min(manyThreads, TimeRegions(image, kManyThreads));
+    }
+    bench::Report("refine-vs-sort", oneThread / sorting, 0.75);
+    bench::Report("refine-8-threads", manyThreads / oneThread, 0.2);
 }
