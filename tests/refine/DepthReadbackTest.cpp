@@ -23,8 +23,8 @@ struct Snapshot
         for (const GLenum name :
              {GL_CULL_FACE, GL_CULL_FACE_MODE, GL_COLOR_WRITEMASK, GL_DEPTH_TEST, GL_DEPTH_WRITEMASK, GL_DEPTH_FUNC,
               GL_DRAW_BUFFER, GL_VIEWPORT, GL_SCISSOR_TEST, GL_SCISSOR_BOX, GL_CURRENT_RASTER_POSITION,
-              GL_CURRENT_RASTER_POSITION_VALID, GL_CLIP_PLANE0, GL_ALPHA_TEST, GL_MATRIX_MODE, GL_MODELVIEW_MATRIX,
-              GL_PROJECTION_MATRIX, GL_ATTRIB_STACK_DEPTH})
+              GL_CURRENT_RASTER_POSITION_VALID, GL_CLIP_PLANE0, GL_ALPHA_TEST, GL_STENCIL_TEST, GL_MATRIX_MODE,
+              GL_MODELVIEW_MATRIX, GL_PROJECTION_MATRIX, GL_ATTRIB_STACK_DEPTH})
             ::glGetFloatv(name, settings[name].data());
     }
 
@@ -105,6 +105,16 @@ TEST(DepthReadback, LeavesColorsDepthsAndSettingsAsTheyWere)
         {"no part of the window", [] { ::glViewport(10, 10, 0, 50); }},
         {"a label drawn", [] { ::glRasterPos3f(3, 4, 0); }},
         {"a label out of sight", [] { ::glRasterPos3f(900, 0, 0); }},
+        {"a scissor box",
+         [] {
+             ::glScissor(40, 30, 50, 60);
+             ::glEnable(GL_SCISSOR_TEST);
+         }},
+        {"a stencil test",
+         [] {
+             ::glStencilFunc(GL_NEVER, 0, 0);
+             ::glEnable(GL_STENCIL_TEST);
+         }},
         {"a section plane and an alpha test", [] {
              const GLdouble plane[] = {1, 0, 0, -10};
              ::glClipPlane(GL_CLIP_PLANE0, plane);

@@ -2,6 +2,7 @@
 
 #include "foundation/errors/qvException.h"
 #include "refine/RedrawNotifier.h"
+#include "tests/opengl/support/ScopedImport.h"
 #include "tests/refine/Scene.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+
+// std::chrono::system_clock::now
+extern "C" void* __imp__ZNSt6chrono3_V212system_clock3nowEv;
 
 using namespace std::chrono_literals;
 using VerifierUtil::RedrawNotifier;
@@ -102,6 +106,19 @@ TEST(ViewUpdater, NoticesEachKindOfChangeWithoutAWorker)
         }
         EXPECT_EQ(scene.renderCount, 1) << &change - changes;
     }
+}
+
+TEST(ViewUpdater, RebuildsAlthoughTheClockIsSetBack)
+{
+    test::Scene scene;
+    ViewUpdater updater;
+    updater.Start(50);
+    updater.UpdateOnViewChange(scene, kPrecision);
+
+    static const auto earlier = std::chrono::system_clock::now() - 1h;
+    const test::ScopedImport setBack(
+        __imp__ZNSt6chrono3_V212system_clock3nowEv, +[] { return earlier; });
+    EXPECT_TRUE(Eventually([&] { return !updater.UpdateOnViewChange(scene, kPrecision).empty(); }));
 }
 
 TEST(ViewUpdater, DoesNotRebuildFromWithinARedrawOrARebuild)

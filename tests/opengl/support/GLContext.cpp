@@ -15,6 +15,7 @@ GLContext::GLContext()
     format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
     format.cColorBits = 24;
     format.cDepthBits = 24;
+    format.cStencilBits = 8;
     ::SetPixelFormat(m_dc, ::ChoosePixelFormat(m_dc, &format), &format);
 
     m_context = ::wglCreateContext(m_dc);
