@@ -1,7 +1,8 @@
-// Bounds and integers for the refine helpers. Nothing here applies a tolerance.
+// What the refine helpers need beyond the math library. Nothing here applies a tolerance.
 #pragma once
 
 #include "qvVerifierGeom/qvvAlignedBox3.h"
+#include "qvVerifierMath/qvvVector4.h"
 #include "refine/qvRefineBox.h"
 
 #include <algorithm>
@@ -11,6 +12,12 @@
 
 namespace VerifierUtil::qvRefineHelpers
 {
+
+// Over all four components.
+constexpr float GetLengthSquared(const qvvVector4<float>& v)
+{
+    return v.Dot(v);
+}
 
 // Bounds. Only a strictly smaller or greater value replaces a bound, so NaN never does.
 

@@ -173,7 +173,7 @@ private:
         const qvvVector4<float> diagonal = m_unprojector.GetPoint(rect.right, rect.top, nearest) -
                                            m_unprojector.GetPoint(rect.left, rect.bottom, nearest);
         const float front = GetEyeDistance(nearest);
-        const float thickness = Real::Max(std::sqrt(diagonal.Dot(diagonal)) * Real::InvSqrt2,
+        const float thickness = Real::Max(std::sqrt(GetLengthSquared(diagonal)) * Real::InvSqrt2,
                                           (GetEyeDistance(farthest) - front) / kSlicesPerTile);
 
         Slices slices;
