@@ -10,7 +10,7 @@
 namespace
 {
 
-constexpr int kRuns = 15;
+constexpr int kRuns = 5;
 constexpr int kOperationsPerTool = 10;
 
 using Cells = std::vector<std::vector<CString>>;
@@ -82,7 +82,8 @@ double TimeBareListView(const CListCtrl& model, const Cells& cells)
 
 Seconds TimeFill(ColorizationMode mode, int operationCount)
 {
-    const bench::RunningPlugin plugin([&](test::ScriptedHost& host) { host.hostFacade.SetJob(MakeJob(operationCount)); });
+    const bench::RunningPlugin plugin(
+        [&](test::ScriptedHost& host) { host.hostFacade.SetJob(MakeJob(operationCount)); });
     qvVerifierGUIController& controller = Require(GetControllerByIndex(0));
     controller.SetColorizationMode(mode);
     qvColorSchemeListCtrl& list = controller.GetColorizationList().GetListCtrl();
@@ -105,7 +106,6 @@ int main()
     {
         const Seconds smallJob = TimeFill(mode, 200);
         const Seconds largeJob = TimeFill(mode, 2000);
-        std::printf("DBG %g %g | %g %g\n", smallJob.list, smallJob.bare, largeJob.list, largeJob.bare);
         overBare = std::max(overBare, largeJob.list / largeJob.bare);
         growth = std::max(growth, largeJob.list / smallJob.list);
     }

@@ -2,7 +2,6 @@
 #include "qvVerifierGui/panels/colorization/qvColorSchemeListCtrl.h"
 
 #include "platform/host_api/qvQuorvexColorScheme.h"
-#include "platform/host_api/qvQuorvexFacade.h"
 #include "platform/host_api/qvQuorvexVerifier.h"
 #include "platform/windowing/Feedback.h"
 #include "platform/windowing/MessageMap.h"
@@ -236,6 +235,11 @@ LRESULT qvColorSchemeListCtrl::OnCustomDraw(NMLVCUSTOMDRAW& draw)
         return CDRF_NOTIFYSUBITEMDRAW;
     case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
         draw.clrTextBk = draw.iSubItem == m_columns.color ? static_cast<COLORREF>(draw.nmcd.lItemlParam) : GetBkColor();
+        // The highlight must not cover the colour that is being edited. The record may go on to the row's next cell.
+        draw.nmcd.uItemState &= ~CDIS_SELECTED;
+        if (draw.iSubItem != m_columns.color && GetItemState(static_cast<int>(draw.nmcd.dwItemSpec), LVIS_SELECTED) &&
+            HasFocus())
+            draw.nmcd.uItemState |= CDIS_SELECTED;
         return CDRF_DODEFAULT;
     default:
         return CDRF_DODEFAULT;

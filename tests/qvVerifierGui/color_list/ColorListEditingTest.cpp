@@ -64,7 +64,8 @@ protected:
         EXPECT_FALSE(::FindWindowExA(List().Handle(), editor.Handle(), WC_EDITA, nullptr));
         const RECT rect = List().ScreenToClient(editor.GetWindowRect());
         Cell cell;
-        EXPECT_TRUE(List().HitTestCell({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, cell.first, cell.second));
+        EXPECT_TRUE(
+            List().HitTestCell({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, cell.first, cell.second));
         return cell;
     }
 };
@@ -161,12 +162,24 @@ TEST_F(ColorListEditing, KeysMoveTheEditorAndStopAtTheEdges)
         Cell to;
     };
     const Case cases[] = {
-        {{0, 1}, VK_RETURN, 0, {1, 1}},       {{2, 2}, VK_RETURN, 0, {2, 2}},      {{0, 1}, VK_TAB, 0, {0, 2}},
-        {{0, 2}, VK_TAB, 0, {1, 1}},          {{2, 2}, VK_TAB, 0, {2, 2}},         {{1, 2}, VK_TAB, VK_SHIFT, {1, 1}},
-        {{1, 1}, VK_TAB, VK_SHIFT, {0, 2}},   {{0, 1}, VK_TAB, VK_SHIFT, {0, 1}},  {{1, 2}, VK_UP, 0, {0, 2}},
-        {{0, 2}, VK_UP, 0, {0, 2}},           {{1, 2}, VK_DOWN, 0, {2, 2}},        {{2, 2}, VK_DOWN, 0, {2, 2}},
-        {{2, 2}, VK_HOME, VK_CONTROL, {0, 2}}, {{0, 1}, VK_END, VK_CONTROL, {2, 1}}, {{1, 1}, VK_HOME, 0, {1, 1}},
-        {{1, 1}, VK_END, 0, {1, 1}},          {{1, 1}, VK_LEFT, 0, {1, 1}},        {{1, 1}, VK_PRIOR, 0, {0, 1}},
+        {{0, 1}, VK_RETURN, 0, {1, 1}},
+        {{2, 2}, VK_RETURN, 0, {2, 2}},
+        {{0, 1}, VK_TAB, 0, {0, 2}},
+        {{0, 2}, VK_TAB, 0, {1, 1}},
+        {{2, 2}, VK_TAB, 0, {2, 2}},
+        {{1, 2}, VK_TAB, VK_SHIFT, {1, 1}},
+        {{1, 1}, VK_TAB, VK_SHIFT, {0, 2}},
+        {{0, 1}, VK_TAB, VK_SHIFT, {0, 1}},
+        {{1, 2}, VK_UP, 0, {0, 2}},
+        {{0, 2}, VK_UP, 0, {0, 2}},
+        {{1, 2}, VK_DOWN, 0, {2, 2}},
+        {{2, 2}, VK_DOWN, 0, {2, 2}},
+        {{2, 2}, VK_HOME, VK_CONTROL, {0, 2}},
+        {{0, 1}, VK_END, VK_CONTROL, {2, 1}},
+        {{1, 1}, VK_HOME, 0, {1, 1}},
+        {{1, 1}, VK_END, 0, {1, 1}},
+        {{1, 1}, VK_LEFT, 0, {1, 1}},
+        {{1, 1}, VK_PRIOR, 0, {0, 1}},
         {{0, 2}, VK_NEXT, 0, {2, 2}},
     };
     for (const Case& c : cases)

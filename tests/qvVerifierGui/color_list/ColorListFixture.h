@@ -27,11 +27,7 @@ protected:
         Show(ColorizationMode::OrientationChange, range);
     }
 
-    qvColorSchemeListCtrl& List() const
-    {
-        const WindowRef window = Controller().GetColorizationList().GetDlgItem(IDC_COLOR_LIST);
-        return dynamic_cast<qvColorSchemeListCtrl&>(Require(CWnd::FromHandle(window.Handle())));
-    }
+    static qvColorSchemeListCtrl& List() { return Controller().GetColorizationList().GetListCtrl(); }
 
     void Show(ColorizationMode mode, const ColorMap& entries)
     {

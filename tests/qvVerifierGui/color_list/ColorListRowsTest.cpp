@@ -1,4 +1,5 @@
 #include "qvVerifierGui/core/GuiTexts.h"
+#include "qvVerifierGui/core/qvVrfLabels.h"
 #include "tests/qvVerifierGui/color_list/ColorListFixture.h"
 #include "tests/qvVerifierGui/support/CapturedStepLog.h"
 #include "tests/qvVerifierGui/support/ScriptedTexts.h"
@@ -60,7 +61,8 @@ TEST_F(ColorListRows, NumbersAreTruncatedAndOnlyTheKnownRowsHaveNames)
 
 TEST_F(ColorListRows, OperationRowsAreCheckedAndShowTheirPositionsWithLegacyNumbering)
 {
-    hostFacade.SetJob({.operations = {{7, L"Rough", {}}, {4, L"Drill", {}}, {7, L"Finish", {}}}, .machineFileName = {}});
+    hostFacade.SetJob(
+        {.operations = {{7, L"Rough", {}}, {4, L"Drill", {}}, {7, L"Finish", {}}}, .machineFileName = {}});
     Show(OperationNumber, {{1, kRed}, {2, kGreen}, {3, kBlue}, {4, kRed}});
     EXPECT_EQ(Headers(), "All:32|:18|No.:65|Operation:200");
     EXPECT_EQ(Rows(), (Texts{"||1|Rough", "||2|Drill", "||3|Finish", "||4|"}));
@@ -76,17 +78,21 @@ TEST_F(ColorListRows, ToolRowsDescribeTheFirstToolOfEachNumber)
 {
     const qvQuorvexTool mill(5, L"mill", host::kFlatEndMill, 10, {L"long", L"coated"});
     const qvQuorvexTool drill(2, L"drill", host::kDrill, 6.126);
-    hostFacade.SetJob({.operations = {{10, L"", {mill}}, {20, L"", {mill}}, {30, L"", {mill, drill}}}, .machineFileName = {}});
+    hostFacade.SetJob(
+        {.operations = {{10, L"", {mill}}, {20, L"", {mill}}, {30, L"", {mill, drill}}}, .machineFileName = {}});
     Show(ToolNumber, {{2, kRed}, {5, kGreen}, {6, kBlue}});
     EXPECT_EQ(Headers(), "All:32|:18|No.:65|Tool:200|Operations:125");
-    EXPECT_EQ(Rows(), (Texts{"||2|Drill; D=6.13|None", "||5|End mill; D=10.00; long coated |10,20", "||0|; D=0.00|None"}));
+    EXPECT_EQ(Rows(),
+              (Texts{"||2|Drill; D=6.13|None", "||5|End mill; D=10.00; long coated |10,20", "||0|; D=0.00|None"}));
 
     const auto describe = [&](int index) {
         std::uint64_t number = 0;
         double diameter = 0;
         misc::qvstring name = L"given", operations, comment, type;
         qvColorSchemeListCtrl::GetToolRowTexts(hostFacade, number, diameter, name, operations, comment, type, index);
-        return std::pair(std::to_string(number) + " " + (name + L"|" + operations + L"|" + comment + L"|" + type).ToUtf8(), diameter);
+        return std::pair(std::to_string(number) + " " +
+                             (name + L"|" + operations + L"|" + comment + L"|" + type).ToUtf8(),
+                         diameter);
     };
     EXPECT_EQ(describe(1), std::pair(std::string("5 mill|10,20|long coated |End mill"), 10.0));
     EXPECT_EQ(describe(2), std::pair(std::string("0 given|None||"), 0.0));
@@ -95,6 +101,7 @@ TEST_F(ColorListRows, ToolRowsDescribeTheFirstToolOfEachNumber)
 TEST_F(ColorListRows, UntickingAToolHidesItsLabelsInEitherRowOrder)
 {
     Show(ToolNumber, {{2, kRed}, {5, kGreen}});
+    Controller().GetLabels().EnableGougeLabels(true);
     ReportGouges({{.deviation = -1, .operationNumber = 10, .toolNumber = 5},
                   {.deviation = -1, .operationNumber = 20, .toolNumber = 2}});
     List().SetCheck(0, false);
@@ -149,6 +156,7 @@ TEST_F(ColorListRows, BuildersRefillTheRowsAndAskForARefresh)
 TEST_F(ColorListRows, AFailedFillIsLoggedAndLeavesTheCheckBoxesWorking)
 {
     Show(ToolNumber, {{2, kRed}, {5, kGreen}});
+    Controller().GetLabels().EnableGougeLabels(true);
     ReportGouges({{.deviation = -1, .operationNumber = 20, .toolNumber = 2}});
     {
         ScriptedTexts texts;
