@@ -1,5 +1,6 @@
 #include "sample_host/widgets/Toolbar.h"
 
+#include "platform/windowing/HandlerErrors.h"
 #include "platform/windowing/ModuleState.h"
 #include "sample_host/widgets/Look.h"
 
@@ -119,6 +120,7 @@ void Toolbar::SetDropDownItems(UINT commandId, const std::vector<misc::qvstring>
         widest = std::max(widest, TextWidth(item.GetWString()));
     }
     list.SetCurSel(selected >= 0 && selected < list.GetCount() ? selected : 0);
+    button->chosenIndex = list.GetCurSel();
     button->dropDownWidth = widest + ::GetSystemMetrics(SM_CXVSCROLL) + 3 * kSpacing;
     list.SendMessage(CB_SETDROPPEDWIDTH, button->dropDownWidth);
     Relayout();
@@ -126,9 +128,9 @@ void Toolbar::SetDropDownItems(UINT commandId, const std::vector<misc::qvstring>
 
 void Toolbar::SelectDropDownIndex(UINT commandId, int index)
 {
-    const Button* const button = FindButton(commandId);
+    Button* const button = Find(commandId);
     if (button && index >= 0 && index < button->dropDown.GetCount())
-        button->dropDown.SetCurSel(index);
+        button->dropDown.SetCurSel(button->chosenIndex = index);
 }
 
 int Toolbar::GetDropDownIndex(UINT commandId)
@@ -308,6 +310,19 @@ bool Toolbar::Choose(UINT commandId, int index)
     return OnCommand(MAKEWPARAM(commandId, CBN_SELCHANGE), 0);
 }
 
+// Enter and Escape close an open drop-down. The dialog around the toolbar would take them for its own.
+bool Toolbar::PreTranslateMessage(MSG& message)
+{
+    const bool closes = message.message == WM_KEYDOWN && (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE);
+    const auto isOpen = [&](const Button& button) {
+        return button.dropDown.Handle() == message.hwnd && button.dropDown.SendMessage(CB_GETDROPPEDSTATE);
+    };
+    if (!closes || std::ranges::none_of(m_buttons, isOpen))
+        return false;
+    CallWindows(::DispatchMessageA, &message);
+    return true;
+}
+
 LRESULT Toolbar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
@@ -334,10 +349,15 @@ bool Toolbar::OnCommand(WPARAM wParam, LPARAM)
     if (!button)
         return false;
     const bool isDropDown = button->dropDown.Handle();
+    // A cancelled list goes back to the entry that it opened with, though the arrow keys have chosen others since.
+    if (isDropDown && HIWORD(wParam) == CBN_SELENDCANCEL)
+        button->dropDown.SetCurSel(button->chosenIndex);
     if (HIWORD(wParam) != (isDropDown ? CBN_SELCHANGE : BN_CLICKED))
         return false;
 
-    if (!isDropDown)
+    if (isDropDown)
+        button->chosenIndex = button->dropDown.GetCurSel();
+    else
     {
         // The command is to see what is still being typed elsewhere, and an editor commits when it loses the focus.
         if (IsWindowVisible())

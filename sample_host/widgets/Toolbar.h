@@ -27,6 +27,8 @@ public:
         // No window unless the button is a drop-down.
         ComboBoxRef dropDown{nullptr};
         int dropDownWidth = 0;
+        // The entry that the owner has set or been told of last.
+        int chosenIndex = -1;
     };
 
     // Throws when the current resource module has no toolbar of that id.
@@ -44,6 +46,7 @@ public:
     void UpdateButtons() override;
     void Relayout() override;
 
+    bool PreTranslateMessage(MSG& message) override;
     void OnIdleUpdate() override { UpdateButtons(); }
     // Asks the catalog again for the images of the buttons that have no image set.
     void ReloadIcons();

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class qvColorSchemeListCtrlEdit;
 class qvQuorvexFacade;
@@ -153,6 +155,8 @@ private:
     bool m_ascending = false;
     int m_decimals = 6;
     ColorMap m_entries;
+    // False in a list whose owner writes rows of its own, which an edit must not replace.
+    bool m_rowsShowEntries = false;
     float m_editedValue = 0;
     bool m_hasCheckBoxColumn = false;
     Columns m_columns;

@@ -155,7 +155,7 @@ RECT qvColorSchemeListCtrl::ScrollCellIntoView(int row, int column)
 std::optional<float> qvColorSchemeListCtrl::GetCellKey(int row, int column) const
 {
     const int index = GetEntryIndex(row);
-    if (index < 0 || m_kind == ColorListKind::NamedRows)
+    if (index < 0 || !m_rowsShowEntries || m_kind == ColorListKind::NamedRows)
         return std::nullopt;
     const auto entry = std::next(m_entries.begin(), index);
     if (column == (m_rangeDisplay ? m_columns.second : m_columns.first))

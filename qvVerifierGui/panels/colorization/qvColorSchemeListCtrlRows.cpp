@@ -75,6 +75,7 @@ void qvColorSchemeListCtrl::FillRows()
         owner.SetSuppressItemChanged(true);
         const ScopeExit listenAgain([&] { owner.SetSuppressItemChanged(false); });
 
+        m_rowsShowEntries = true;
         SetRowCount(static_cast<int>(m_entries.size()));
         const Entries entries(m_entries.begin(), m_entries.end());
         if (m_kind != ColorListKind::JobItems)

@@ -1,7 +1,6 @@
 #include "qvVerifierGui/panels/colorization/qvColorSchemeListCtrlEdit.h"
+#include "qvVerifierGui/resources/TextIds.h"
 #include "tests/qvVerifierGui/color_list/ColorListFixture.h"
-
-#include <algorithm>
 
 namespace test
 {
@@ -136,6 +135,27 @@ TEST_F(ColorListEditing, ARefusedTextChangesNothing)
     List().SetFocus();
     EXPECT_EQ(List().GetEntries(), other);
     EXPECT_FALSE(AsksForRefresh());
+}
+
+TEST_F(ColorListEditing, RowsThatTheOwnerHasWrittenAreNotReplacedByAnEdit)
+{
+    struct PartList : qvColorSchemeListCtrl
+    {
+        explicit PartList(qvQuorvexColorScheme* scheme) { m_scheme = scheme; }
+    } list(verifier.schemes.Find(MarkParts));
+    ASSERT_TRUE(list.Create(WS_CHILD | LVS_REPORT, {0, 0, 200, 200}, frame, 1));
+    list.SetController(&Controller());
+    list.SetMode(ColorListKind::Numbers, kTextColumnNumber.number, 0, JobRowSource::Operations);
+    list.SetAscending(true);
+    list.BuildColumns();
+    list.LoadFromScheme();
+    list.InsertItem(0, "");
+    list.SetTextRow(0, kRed, "17");
+
+    list.EditCell(0, 1)->SetWindowText("-5");
+    list.SetFocus();
+    EXPECT_EQ(list.GetItemCount(), 1);
+    EXPECT_EQ(list.GetItemText(0, 1), "17");
 }
 
 TEST_F(ColorListEditing, InAnAscendingListANumberMovesBetweenItsNeighbours)
