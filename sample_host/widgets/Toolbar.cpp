@@ -343,21 +343,38 @@ LRESULT Toolbar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
+// True when the drop-down's notification completes a choice. The owner hears nothing while the list is open: it would
+// lay the toolbar out anew, which hides the list and leaves it the mouse.
+bool Toolbar::TakeChoice(Button& button, UINT code)
+{
+    const ComboBoxRef list = button.dropDown;
+    if (code == CBN_SELENDCANCEL)
+        list.SetCurSel(button.chosenIndex);
+
+    bool chosen = false;
+    if (code == CBN_SELCHANGE)
+    {
+        button.browsed = list.SendMessage(CB_GETDROPPEDSTATE);
+        chosen = !button.browsed;
+    }
+    else if (code == CBN_CLOSEUP)
+        chosen = std::exchange(button.browsed, false) && list.GetCurSel() != button.chosenIndex;
+
+    if (chosen)
+        button.chosenIndex = list.GetCurSel();
+    return chosen;
+}
+
 bool Toolbar::OnCommand(WPARAM wParam, LPARAM)
 {
     Button* const button = Find(LOWORD(wParam));
     if (!button)
         return false;
     const bool isDropDown = button->dropDown.Handle();
-    // A cancelled list goes back to the entry that it opened with, though the arrow keys have chosen others since.
-    if (isDropDown && HIWORD(wParam) == CBN_SELENDCANCEL)
-        button->dropDown.SetCurSel(button->chosenIndex);
-    if (HIWORD(wParam) != (isDropDown ? CBN_SELCHANGE : BN_CLICKED))
+    if (isDropDown ? !TakeChoice(*button, HIWORD(wParam)) : HIWORD(wParam) != BN_CLICKED)
         return false;
 
-    if (isDropDown)
-        button->chosenIndex = button->dropDown.GetCurSel();
-    else
+    if (!isDropDown)
     {
         // The command is to see what is still being typed elsewhere, and an editor commits when it loses the focus.
         if (IsWindowVisible())

@@ -29,6 +29,8 @@ public:
         int dropDownWidth = 0;
         // The entry that the owner has set or been told of last.
         int chosenIndex = -1;
+        // The selection has moved in the list that is open now.
+        bool browsed = false;
     };
 
     // Throws when the current resource module has no toolbar of that id.
@@ -69,6 +71,7 @@ protected:
 
 private:
     Button* Find(UINT commandId);
+    static bool TakeChoice(Button& button, UINT code);
     int IndexOf(const Button& button) const { return static_cast<int>(&button - m_buttons.data()); }
     void SetIcons(const Button& button, const ButtonIcons& icons);
     void ShowState(const Button& button);

@@ -28,6 +28,12 @@ CString Heading(unsigned number)
     return GetGUIText(kDialogsSection, number).ToAnsi();
 }
 
+void PaintSwatch(HDC canvas, const RECT& cell, COLORREF color)
+{
+    ::SetDCBrushColor(canvas, color);
+    ::FillRect(canvas, &cell, static_cast<HBRUSH>(::GetStockObject(DC_BRUSH)));
+}
+
 } // namespace
 
 const MessageMap& qvColorSchemeListCtrl::GetMessageMap() const
@@ -226,20 +232,22 @@ void qvColorSchemeListCtrl::ReplaceEntries(std::optional<ColorMap> entries)
 
 LRESULT qvColorSchemeListCtrl::OnCustomDraw(NMLVCUSTOMDRAW& draw)
 {
+    const int row = static_cast<int>(draw.nmcd.dwItemSpec);
+    const auto color = static_cast<COLORREF>(draw.nmcd.lItemlParam);
     switch (draw.nmcd.dwDrawStage)
     {
     case CDDS_PREPAINT:
         return CDRF_NOTIFYITEMDRAW;
     case CDDS_ITEMPREPAINT:
         draw.clrText = RGB(0, 0, 0);
-        return CDRF_NOTIFYSUBITEMDRAW;
+        // The highlight covers the colour of the very row that is being edited, so that one is painted again.
+        return GetItemState(row, LVIS_SELECTED) ? CDRF_NOTIFYSUBITEMDRAW | CDRF_NOTIFYPOSTPAINT
+                                                : CDRF_NOTIFYSUBITEMDRAW;
     case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
-        draw.clrTextBk = draw.iSubItem == m_columns.color ? static_cast<COLORREF>(draw.nmcd.lItemlParam) : GetBkColor();
-        // The highlight must not cover the colour that is being edited. The record may go on to the row's next cell.
-        draw.nmcd.uItemState &= ~CDIS_SELECTED;
-        if (draw.iSubItem != m_columns.color && GetItemState(static_cast<int>(draw.nmcd.dwItemSpec), LVIS_SELECTED) &&
-            HasFocus())
-            draw.nmcd.uItemState |= CDIS_SELECTED;
+        draw.clrTextBk = draw.iSubItem == m_columns.color ? color : GetBkColor();
+        return CDRF_DODEFAULT;
+    case CDDS_ITEMPOSTPAINT:
+        PaintSwatch(draw.nmcd.hdc, GetSubItemRect(row, m_columns.color, LVIR_LABEL), color);
         return CDRF_DODEFAULT;
     default:
         return CDRF_DODEFAULT;

@@ -53,7 +53,8 @@ const MessageMap& qvColorSchemeListCtrlEdit::GetMessageMap() const
 
 bool qvColorSchemeListCtrlEdit::PreTranslateMessage(MSG& message)
 {
-    if (message.message == WM_RBUTTONDOWN)
+    // The release alone would still open the edit box's menu.
+    if (message.message == WM_RBUTTONDOWN || message.message == WM_RBUTTONUP)
         return true;
     if (message.message == WM_KEYDOWN && (std::ranges::count(kOwnKeys, message.wParam) || ::GetKeyState(VK_CONTROL)))
     {

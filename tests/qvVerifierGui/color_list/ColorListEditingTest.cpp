@@ -227,6 +227,16 @@ TEST_F(ColorListEditing, EnterCommitsAndEscapeDoesNot)
     EXPECT_EQ(guiService.GetUserInputCount(), before + 1);
 }
 
+TEST_F(ColorListEditing, ARightClickNeverReachesTheEditor)
+{
+    qvColorSchemeListCtrlEdit& editor = Require(List().EditCell(0, 1));
+    for (const UINT message : {WM_RBUTTONDOWN, WM_RBUTTONUP})
+    {
+        MSG click{editor.Handle(), message, 0, 0, 0, {}};
+        EXPECT_TRUE(editor.PreTranslateMessage(click));
+    }
+}
+
 TEST_F(ColorListEditing, TheEditorsCellIsScrolledIntoView)
 {
     List().BuildDefaultScheme(OrientationChange, 0, 0, 0, 200, true, 200);

@@ -173,20 +173,24 @@ TEST_F(ColorListRows, AFailedFillIsLoggedAndLeavesTheCheckBoxesWorking)
 
 TEST_F(ColorListRows, TheColourCellIsPaintedInTheRowsColourEvenWhileTheRowIsSelected)
 {
-    List().SetFocus();
-    List().SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
-
     const RECT client = List().GetClientRect();
     const HDC screen = ::GetDC(nullptr);
     const HDC canvas = ::CreateCompatibleDC(screen);
     const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, client.right, client.bottom);
     ::SelectObject(canvas, bitmap);
-    List().SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas), PRF_CLIENT | PRF_ERASEBKGND);
     const auto pixel = [&](int row, int column) {
-        return ::GetPixel(canvas, CellCentre(row, column).x, CellCentre(row, column).y);
+        // Left of any text.
+        return ::GetPixel(canvas, List().GetSubItemRect(row, column, LVIR_LABEL).left + 3, CellCentre(row, column).y);
     };
-    EXPECT_EQ((Colors{pixel(0, 0), pixel(1, 0), pixel(2, 0)}), (Colors{kBlue, kGreen, kRed}));
-    EXPECT_EQ(pixel(0, 1), List().GetBkColor());
+    for (const auto& [mode, column] : {std::pair(OrientationChange, 0), std::pair(OperationNumber, 1)})
+    {
+        Show(mode, range);
+        List().SetFocus();
+        List().SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+        List().SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas), PRF_CLIENT | PRF_ERASEBKGND);
+        EXPECT_EQ((Colors{pixel(0, column), pixel(1, column), pixel(2, column)}), RowColors());
+        EXPECT_EQ(pixel(0, column + 1), List().GetBkColor());
+    }
 
     ::DeleteDC(canvas);
     ::DeleteObject(bitmap);

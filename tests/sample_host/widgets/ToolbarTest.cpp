@@ -69,23 +69,23 @@ TEST_F(Toolbar, ADropDownReportsOnlyTheUsersChoiceAndKeepsItOverARefill)
     EXPECT_EQ(m_toolbar.GetDropDownIndex(ID_COLORIZATION_MODE), 0);
 }
 
-TEST_F(Toolbar, AnOpenDropDownClosesOnTheEntryThatTheKeysHaveChosen)
+TEST_F(Toolbar, AnOpenDropDownReportsTheKeysChoiceOnlyWhenEnterClosesIt)
 {
     m_toolbar.SetDropDownItems(ID_COLORIZATION_MODE, {L"a", L"b", L"c"});
     const ComboBoxRef list = m_toolbar.GetButton(ID_COLORIZATION_MODE).dropDown;
-    list.SendMessage(CB_SHOWDROPDOWN, TRUE);
-    list.SendMessage(WM_KEYDOWN, VK_DOWN);
-    MSG enter{list.Handle(), WM_KEYDOWN, VK_RETURN, 0, 0, {}};
-    EXPECT_TRUE(m_toolbar.PreTranslateMessage(enter));
-    EXPECT_FALSE(list.SendMessage(CB_GETDROPPEDSTATE));
-    EXPECT_FALSE(m_toolbar.PreTranslateMessage(enter));
+    for (const UINT key : {VK_ESCAPE, VK_RETURN})
+    {
+        list.SendMessage(CB_SHOWDROPDOWN, TRUE);
+        list.SendMessage(WM_KEYDOWN, VK_DOWN);
+        list.SendMessage(WM_KEYDOWN, VK_DOWN);
+        EXPECT_TRUE(m_panel.commands.empty());
 
-    // A click outside the list.
-    list.SendMessage(CB_SHOWDROPDOWN, TRUE);
-    list.SendMessage(WM_KEYDOWN, VK_DOWN);
-    WindowRef(::GetCapture()).SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(900, 900));
-    EXPECT_FALSE(list.SendMessage(CB_GETDROPPEDSTATE));
-    EXPECT_EQ(m_toolbar.GetDropDownIndex(ID_COLORIZATION_MODE), 2);
+        MSG closing{list.Handle(), WM_KEYDOWN, key, 0, 0, {}};
+        EXPECT_TRUE(m_toolbar.PreTranslateMessage(closing));
+        EXPECT_FALSE(list.SendMessage(CB_GETDROPPEDSTATE));
+        EXPECT_EQ(m_toolbar.GetDropDownIndex(ID_COLORIZATION_MODE), key == VK_RETURN ? 2 : 0);
+    }
+    EXPECT_THAT(m_panel.commands, ElementsAre(Command{ID_COLORIZATION_MODE, kToolbarDropDownChosen}));
 }
 
 TEST_F(Toolbar, GivesUpCaptionsBeforeItClipsAButtonOrTheDropDown)
