@@ -1,0 +1,203 @@
+#include "tests/qvVerifierGui/panels/colorization/ColorizationTest.h"
+#include "tests/qvVerifierGui/support/ScriptedTexts.h"
+
+#include <cmath>
+
+namespace test
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::FloatEq;
+
+class Range : public ColorizationTest
+{
+protected:
+    void StartIn(ColorizationMode mode)
+    {
+        // Values are shown with three decimals.
+        verifier.precision = 0.05f;
+        Start();
+        Choose(mode);
+    }
+
+    // Types into the row's value cell, and returns what the grid then shows.
+    std::string Type(int row, const wchar_t* text)
+    {
+        EXPECT_TRUE(Cells().Type(row, 1, text));
+        return GridColumn();
+    }
+};
+
+TEST_F(Range, AnAutomaticOneHasTheDefaultsOfItsMode)
+{
+    StartIn(Length);
+    EXPECT_EQ(GridColumn(0), "Range|Minimum|Maximum|Number of colors");
+    EXPECT_EQ(GridColumn(), "Automatic|0.1 mm|0.8 mm|9");
+    EXPECT_TRUE(Rows().IsReadOnly());
+    Choose(HeightChange);
+    EXPECT_EQ(GridColumn(), "Automatic|-0.8 mm|0.8 mm|9");
+    Choose(OrientationChange);
+    EXPECT_EQ(GridColumn(), "Automatic|0 deg/mm|1 deg/mm|9");
+    Choose(Comparison);
+    EXPECT_EQ(GridColumn(), "Automatic|0 mm|Limit|-0.08 mm|0.08 mm|9");
+    EXPECT_FLOAT_EQ(verifier.schemes.Find(Comparison)->GetStep(), 0.01f);
+}
+
+TEST_F(Range, EditingAGradientMakesItUserDefinedAndFitsOrRemakesItsColors)
+{
+    StartIn(Length);
+    EXPECT_EQ(Type(2, L"1.5 mm"), "User-defined|0.1 mm|1.5 mm|9");
+    EXPECT_TRUE(AsksForRefresh());
+    PickColor(0, kOddColor);
+    EXPECT_EQ(Type(1, L"0.5"), "User-defined|0.5 mm|1.5 mm|9");
+    EXPECT_EQ(Rows().GetItemText(1, 1), "1.3571");
+    EXPECT_EQ(Swatches().front(), kOddColor);
+
+    for (const wchar_t* unusable : {L"", L"mm", L"nan", L"inf", L"1e99"})
+        EXPECT_EQ(Type(1, unusable), "User-defined|0.5 mm|1.5 mm|9") << misc::qvstring(unusable).ToUtf8();
+    for (const auto& [typed, count] : {std::pair{L"200", 101}, {L"1", 3}, {L"-4", 101}, {L"5", 5}})
+    {
+        Type(3, typed);
+        EXPECT_EQ(Rows().GetItemCount(), count);
+    }
+    EXPECT_NE(Swatches().front(), kOddColor);
+
+    ChooseRangeType(RangeType::Automatic);
+    EXPECT_EQ(GridColumn(), "Automatic|0.1 mm|0.8 mm|9");
+}
+
+TEST_F(Range, TheComparisonRefusesCrossedLimitsAndTooManyColors)
+{
+    StartIn(Comparison);
+    EXPECT_EQ(Type(4, L"0.04"), "User-defined|0 mm|Limit|-0.08 mm|0.04 mm|9");
+    EXPECT_FLOAT_EQ(Rows().GetEntries().upper_bound(0)->first, 0.005f);
+
+    const ColorMap entries = Rows().GetEntries();
+    for (const auto& [row, text] : {std::pair{4, L"-0.5"}, {3, L"0.5"}, {5, L"101"}})
+        EXPECT_EQ(Type(row, text), "User-defined|0 mm|Limit|-0.08 mm|0.04 mm|9");
+    EXPECT_EQ(Rows().GetEntries(), entries);
+
+    ASSERT_TRUE(Cells().Spin(5, 1, 1));
+    EXPECT_EQ(Rows().GetItemCount(), 11);
+    UseMenu(0, ID_RESET_RANGE);
+    EXPECT_EQ(GridColumn(), "User-defined|0 mm|Limit|-0.08 mm|0.08 mm|9");
+}
+
+TEST_F(Range, TheOffsetGoesToTheHostSurvivesARestartAndEndsWithTheToolpath)
+{
+    StartIn(Comparison);
+    const ColorMap entries = Rows().GetEntries();
+    log.Clear();
+    Type(1, L"0.5");
+    EXPECT_THAT(GridColumn(2), testing::HasSubstr("With offset|0.42 mm|0.58 mm"));
+    EXPECT_THAT(log.Only({"SetDeviationOffset"}), ElementsAre("SetDeviationOffset(0.5)"));
+    EXPECT_EQ(Rows().GetEntries(), entries);
+
+    RestartWithNewVerifier();
+    EXPECT_EQ(verifier.schemes.Find(Comparison)->GetOffset(), 0.5f);
+    Notify(&qvQuorvexPluginNotificationHandler::OnNewToolPathLoaded);
+    EXPECT_EQ(GridColumn(), "User-defined|0 mm|Limit|-0.08 mm|0.08 mm|9");
+}
+
+TEST_F(Range, GougeAndExcessFollowsTheHostsToleranceAndKeepsItsColors)
+{
+    StartIn(Comparison);
+    auto& service = hostFacade.GetVerificationService();
+    service.SetRelativeThreshold(0.05f, 0);
+    service.SetOffsetToTarget(0.01f, 0);
+    ChooseRangeType(RangeType::GougeExcess);
+    EXPECT_EQ(GridColumn(), "Gouge and excess|0.01 mm|Limit|-0.05 mm|0.05 mm|3");
+    EXPECT_FALSE(Cells().Type(3, 1, L"1"));
+    PickColor(1, kOddColor);
+    Click(ID_REFRESH_SCENE);
+    EXPECT_THAT(Keys(HostColors(Comparison)), ElementsAre(FloatEq(-0.04f), FloatEq(0.06f), kOpenTop));
+
+    service.SetRelativeThreshold(0.25f, 0);
+    Controller().OnTargetOffsetChanged();
+    EXPECT_TRUE(AsksForRefresh());
+    Click(ID_REFRESH_SCENE);
+    EXPECT_THAT(Keys(HostColors(Comparison)), ElementsAre(FloatEq(-0.24f), FloatEq(0.26f), kOpenTop));
+    EXPECT_EQ(Swatches().at(1), kOddColor);
+
+    UseMenu(1, ID_INSERT_COLOR_ABOVE);
+    EXPECT_THAT(GridColumn(), testing::StartsWith("User-defined"));
+    ChooseRangeType(RangeType::GougeExcess);
+    EXPECT_THAT(Swatches(), ElementsAre(RGB(0, 0, 127), kOddColor, RGB(127, 0, 0)));
+}
+
+TEST_F(Range, AutoAdjustTakesTheVerifiersDeviationsIfTheySpanAny)
+{
+    StartIn(Comparison);
+    Click(ID_AUTO_ADJUST);
+    EXPECT_EQ(GridColumn(), "User-defined|0 mm|Limit|-0.3 mm|0.2 mm|9");
+    EXPECT_EQ(Rows().GetItemText(0, 1), "0.20000");
+
+    verifier.deviationMinimum = verifier.deviationMaximum = 0;
+    Click(ID_AUTO_ADJUST);
+    EXPECT_EQ(GridColumn(), "User-defined|0 mm|Limit|-0.3 mm|0.2 mm|9");
+}
+
+TEST_F(Range, ShortListsAndZeroLimitsGiveOnlyFiniteKeys)
+{
+    Initialise();
+    for (const wchar_t* stored : {L"rubbish", L"max,1,0,0", L"0,1,0,0;max,0,1,0"})
+    {
+        for (const ColorizationMode mode : {Comparison, Length, HeightChange, OrientationChange})
+        {
+            SCOPED_TRACE(misc::qvstring(stored).ToUtf8() + " in mode " + std::to_string(static_cast<int>(mode)));
+            StoreParams([&](Params& params) {
+                params.SetComparisonColorScheme(stored);
+                params.SetLengthColorScheme(stored);
+                params.SetHeightchangeColorScheme(stored);
+                params.SetOrientationchangeColorScheme(stored);
+                params.SetWorkpieceDrawModes(mode);
+            });
+            Attach();
+            MakeReady();
+            const auto expectFinite = [] {
+                for (const float key : Keys(Rows().GetEntries()))
+                    EXPECT_TRUE(std::isfinite(key));
+            };
+            if (mode != Comparison)
+                Click(ID_RESET_COLORS);
+            expectFinite();
+            for (int row = Cells().GetRowCount() - 1; row > 0; --row)
+            {
+                Cells().Type(row, 1, L"0");
+                expectFinite();
+            }
+            ChooseRangeType(RangeType::Automatic);
+            EXPECT_EQ(Rows().GetItemCount(), 9);
+            Free();
+        }
+    }
+}
+
+TEST_F(Range, AMissingTextWarnsOnceAndLeavesAUsableGrid)
+{
+    Start();
+    ScriptedTexts texts;
+    texts.Remove(kTextRangeColorCount);
+    Choose(Length);
+    EXPECT_THAT(user.BoxTexts(), ElementsAre("Can't load resource file entries for section  ColorSchemeAdjustDlg"));
+    EXPECT_EQ(Type(2, L"2"), "User-defined|0.1 mm|2 mm|9");
+}
+
+TEST_F(Range, AChangeOfUnitsRescalesTheLengthsShownOrNot)
+{
+    StartIn(HeightChange);
+    Type(2, L"50.8");
+    Choose(Length);
+    Type(2, L"25.4");
+
+    Gui().SetDisplayUnits(measures::kUnitsInch);
+    EXPECT_EQ(GridColumn(), "User-defined|0.003937 in|1 in|9");
+    Choose(HeightChange);
+    EXPECT_EQ(GridColumn(), "User-defined|-0.031496 in|2 in|9");
+    EXPECT_FLOAT_EQ(RangeOfKeys(HostColors(HeightChange)).maximum, 2);
+}
+
+} // namespace
+} // namespace test
