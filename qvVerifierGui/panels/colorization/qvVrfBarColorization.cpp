@@ -149,6 +149,9 @@ void qvVrfBarColorization::OnUnitsChanged(double factor)
         List().ForgetStoredColors(entry.mode);
         ScaleScheme(&List().GetHostScheme(entry.mode), factor);
     }
+    // The other ranges are not scaled, but their grid names the unit and their defaults come in it.
+    if (const ModeTraits& shown = GetModeTraits(List().GetMode()); shown.HasRange() && !shown.hasLengths)
+        EditView().RefreshFromList();
 }
 
 void qvVrfBarColorization::ScaleScheme(qvQuorvexColorScheme* scheme, double factor)

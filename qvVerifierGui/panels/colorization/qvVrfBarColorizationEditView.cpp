@@ -103,6 +103,8 @@ void qvVrfBarColorizationEditView::RefreshFromList()
     else
     {
         BuildGradientGrid();
+        // A user-defined range needs it too, to make its colours anew.
+        m_range.step = std::abs(GetController()->RequireView().GetGradientStep());
     }
 
     m_range.colorCount = static_cast<int>(m_list->GetListCtrl().GetEntries().size());

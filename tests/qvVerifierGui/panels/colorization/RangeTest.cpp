@@ -197,6 +197,19 @@ TEST_F(Range, AChangeOfUnitsRescalesTheLengthsShownOrNot)
     Choose(HeightChange);
     EXPECT_EQ(GridColumn(), "User-defined|-0.031496 in|2 in|9");
     EXPECT_FLOAT_EQ(RangeOfKeys(HostColors(HeightChange)).maximum, 2);
+
+    Choose(Comparison);
+    view.deviationStep = 0.25f;
+    Gui().SetDisplayUnits(measures::kUnitsMetric);
+    EXPECT_EQ(GridColumn(), "Automatic|0 mm|Limit|-2 mm|2 mm|9");
+}
+
+TEST_F(Range, ALoadedGradientKeepsItsCentralClassWhenItsColorsAreMadeAnew)
+{
+    StoreParams([](Params& params) { params.SetHeightchangeColorScheme(L"-5,1,0,0;5,0,1,0;max,0,0,1"); });
+    StartIn(HeightChange);
+    Type(3, L"5");
+    EXPECT_THAT(Keys(Rows().GetEntries()), ElementsAre(-5, -0.1f, 0.1f, 5, kOpenTop));
 }
 
 } // namespace
