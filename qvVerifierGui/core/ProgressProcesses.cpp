@@ -2,10 +2,11 @@
 
 #include "platform/host_api/qvIProgressDialogHandler.h"
 #include "platform/host_api/qvQuorvexVerifier.h"
+#include "platform/host_api/qvQuorvexVerifierProgressHandlerImpl.h"
 #include "platform/host_api/qvQuorvexView.h"
-#include "qvVerifierGui/core/ErrorReports.h"
 #include "qvVerifierGui/core/GuiTexts.h"
 #include "qvVerifierGui/core/qvVerifierGUIController.h"
+#include "qvVerifierGui/core/Scopes.h"
 
 namespace
 {
@@ -24,24 +25,16 @@ int RunAndRedraw(qvVerifierGUIController& controller, qvIProgressDialogHandler& 
     dialog.SetCaption(caption);
     dialog.SetMessage(message);
     qvQuorvexView& view = controller.RequireView();
-    const ScopedProgressHandler progress(controller.RequireVerifier(), &dialog);
+    qvQuorvexVerifier& verifier = controller.RequireVerifier();
+    qvQuorvexVerifierProgressHandlerImpl progress(&dialog);
+    const ScopeExit takeBack([&] { verifier.SetProgressHandler(nullptr); });
+    verifier.SetProgressHandler(&progress);
     work(view);
     view.Redraw();
     return 0;
 }
 
 } // namespace
-
-ScopedProgressHandler::ScopedProgressHandler(qvQuorvexVerifier& verifier, qvIProgressDialogHandler* dialog)
-    : m_verifier(verifier), m_handler(dialog)
-{
-    m_verifier.SetProgressHandler(&m_handler);
-}
-
-ScopedProgressHandler::~ScopedProgressHandler()
-{
-    RunWithoutThrowing(L"qvQuorvexVerifier::SetProgressHandler", [&] { m_verifier.SetProgressHandler(nullptr); });
-}
 
 int RefreshModeProcess::Run(qvIProgressDialogHandler* handler)
 {

@@ -3,24 +3,8 @@
 
 #include "platform/host_api/Modes.h"
 #include "platform/host_api/qvIProgressProcess.h"
-#include "platform/host_api/qvQuorvexVerifierProgressHandlerImpl.h"
 
-class qvQuorvexVerifier;
 class qvVerifierGUIController;
-
-// While it lives, the verifier's progress goes to the dialog.
-class ScopedProgressHandler
-{
-public:
-    ScopedProgressHandler(qvQuorvexVerifier& verifier, qvIProgressDialogHandler* dialog);
-    ~ScopedProgressHandler();
-    ScopedProgressHandler(const ScopedProgressHandler&) = delete;
-    ScopedProgressHandler& operator=(const ScopedProgressHandler&) = delete;
-
-private:
-    qvQuorvexVerifier& m_verifier;
-    qvQuorvexVerifierProgressHandlerImpl m_handler;
-};
 
 class ControllerProcess : public qvIProgressProcess
 {

@@ -177,6 +177,7 @@ void qvVerifierGUIController::SetVerifier(qvQuorvexVerifier* verifier)
 
 void qvVerifierGUIController::Activate(bool first)
 {
+    m_paramsLoaded = false;
     UpdatePaneTitles();
     if (m_view)
     {

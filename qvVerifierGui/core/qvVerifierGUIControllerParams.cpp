@@ -70,11 +70,13 @@ void qvVerifierGUIController::LoadParams(const misc::qvstring& iniPath, const mi
                   .holderTolerance = params.GetHolderTolerance(),
                   .rapidTolerance = params.GetRapidTolerance()};
     m_displayUnits = params.GetDisplayUnitSystem();
+    m_paramsLoaded = true;
 }
 
 void qvVerifierGUIController::SaveParams()
 {
-    if (m_verifier)
+    // After an attach that failed early, the panels still hold their defaults or another job's settings.
+    if (m_verifier && m_paramsLoaded)
         SaveParams(GetIniFilePath(), false);
 }
 

@@ -15,8 +15,7 @@
 #define IDW_COLORIZATION_PANE 585
 #define PANES_PER_INSTANCE 3
 
-// Other windows
-#define IDW_SPLITTER_LOWER_ROW 1133
+// The hidden window that takes the panes' commands
 #define IDW_COMMAND_WINDOW 1660
 
 // Controls of the options bar

@@ -164,6 +164,20 @@ TEST_F(LifeCycle, AHalfBuiltInstanceIsLoggedNeverAttachedAndTakenDown)
     EXPECT_THROW(Attach(), misc::qvException);
 }
 
+TEST_F(LifeCycle, ALaterLibraryGivesTheWindowsButNotTheTexts)
+{
+    Initialise();
+    const misc::qvstring title = GetGUIText(kTextOptionsTitle);
+    const std::filesystem::path withoutTexts = test::BesideProgram("qvKeltApp.dll");
+    InitVerifierGUIFacade(withoutTexts.wstring(), frame.Handle(), 1);
+    EXPECT_EQ(GetGUIText(kTextOptionsTitle), title);
+
+    // One that cannot be loaded changes nothing.
+    EXPECT_THROW(LoadResourceModule(folder.Write("broken.dll", "no library").wstring()), misc::qvException);
+    const qvResourceHandleGuard resources;
+    EXPECT_EQ(ModuleState::Current().GetResourceHandle(), ::GetModuleHandleW(withoutTexts.c_str()));
+}
+
 TEST_F(LifeCycle, TheHostsModuleStateHoldsDuringAnEventAndNoLonger)
 {
     Start();

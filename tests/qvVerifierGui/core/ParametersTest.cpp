@@ -1,3 +1,4 @@
+#include "foundation/errors/qvException.h"
 #include "foundation/files/IniFile.h"
 #include "tests/qvVerifierGui/support/PluginTest.h"
 
@@ -46,6 +47,17 @@ TEST_F(Parameters, EachInstanceSavesWhatItLoadedToItsOwnSection)
     EXPECT_EQ(StoredParams(0).GetFluteTolerance(), kUnsetTolerance);
 }
 
+TEST_F(Parameters, TheHostDecidesWhetherASaveKeepsTheFilesProgramSettings)
+{
+    StoreParams([](Params& params) { params.SetGEOffsetToTarget(0.5f); });
+    Start();
+    StoreParams([](Params& params) { params.SetGEOffsetToTarget(2); });
+    Gui().SaveParams(IniPath(), true);
+    EXPECT_EQ(StoredParams().GetGEOffsetToTarget(), 2);
+    Gui().SaveParams(IniPath(), false);
+    EXPECT_EQ(StoredParams().GetGEOffsetToTarget(), 0.5f);
+}
+
 TEST_F(Parameters, KeepEntriesLeavesTheFileAsItIs)
 {
     const std::string kept = "[verifier]\r\nkeepEntries=1\r\n";
@@ -63,6 +75,17 @@ TEST_F(Parameters, AnInstanceThatWasNeverGivenAVerifierWritesNothing)
     gui->AttachVerifier(nullptr, nullptr, 0, (folder / "job.nc").wstring());
     FreeVerifierGUIFacade(gui);
     EXPECT_FALSE(std::filesystem::exists(IniPath().GetWString()));
+}
+
+TEST_F(Parameters, AnAttachThatFailsBeforeLoadingDoesNotOverwriteTheFile)
+{
+    StoreParams([](Params& params) { params.SetFluteTolerance(1); });
+    Initialise();
+    log.Fail("Redraw");
+    EXPECT_THROW(Attach(), misc::qvException);
+    log.ClearScript();
+    Free();
+    EXPECT_EQ(StoredParams().GetFluteTolerance(), 1);
 }
 
 TEST_F(Parameters, AReadyVerifierGetsOnlyTheTolerancesThatAreSet)
@@ -95,6 +118,12 @@ TEST_F(Parameters, TheMachineKindChoosesTheFastForwardSetting)
     EXPECT_THAT(callsFor(1), ElementsAre("SetGougesAfterFF(true)", "ApplyGougesAfterFF(true)"));
     EXPECT_THAT(callsFor(2), ElementsAre("SetGougesAfterFF(false)", "ApplyGougesAfterFF(false)"));
     EXPECT_THAT(callsFor(4), IsEmpty());
+
+    StoreParams([](Params& params) {
+        params.SetEnableGetGougesAfterFFin5X(true);
+        params.SetEnableGetGougesAfterFFin32X(false);
+    });
+    EXPECT_THAT(callsFor(3), ElementsAre("SetGougesAfterFF(false)", "ApplyGougesAfterFF(false)"));
 }
 
 TEST_F(Parameters, TheAutoQualityDrawRunsFromReadyUntilTheVerifierGoes)

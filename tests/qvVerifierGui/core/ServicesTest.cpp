@@ -61,11 +61,29 @@ TEST_F(Services, AnErrorOfTheVerifierEndsInABoxAndTheWorkGoesOn)
     EXPECT_THAT(log.Only({"Select"}), ElementsAre("Select(1, 2, 3, 4, 0, 3)"));
 }
 
-TEST_F(Services, AMissingErrorMessageIsShownByItsNumber)
+TEST_F(Services, AMissingErrorMessageIsShownByItsNumberAndTheFocusMovesOn)
 {
     ShowErrorMessage(nullptr, kTextComparisonUnavailable.number, nullptr);
-    ShowErrorMessage(nullptr, 777, nullptr);
+    ShowFrame();
+    const HWND slider = Bar(PaneKind::Options).GetDlgItem(IDC_ACCURACY_SLIDER).Handle();
+    ShowErrorMessage(nullptr, 777, slider);
+    EXPECT_EQ(::GetFocus(), slider);
     EXPECT_THAT(user.BoxTexts(), ElementsAre(GetGUIText(kTextComparisonUnavailable).ToAnsi(), "Error #777"));
+}
+
+TEST_F(Services, TheQualityDrawRedrawsTheWindowWithItsPanesEvenWithoutAProgressDialog)
+{
+    qvQuorvexVerifierQualityDrawNotifier notifier(nullptr, frame.Handle());
+    notifier.OnRefineStarted(true);
+    notifier.OnRefineShow();
+    notifier.OnRefineProgress(0.5f, 1);
+    notifier.OnRefineFinish();
+
+    ShowFrame();
+    const HWND bar = Bar(PaneKind::Options).Handle();
+    ::ValidateRect(bar, nullptr);
+    notifier.Redraw();
+    EXPECT_TRUE(::GetUpdateRect(bar, nullptr, FALSE));
 }
 
 TEST_F(Services, AnyOneReasonIsEnoughForTheChunkHandler)

@@ -109,6 +109,12 @@ TEST_F(Processes, AnErrorLeavesTheVerifierWithoutAProgressHandler)
     expectTakenBack(DecreaseZoomProcess(&controller));
 }
 
+TEST_F(Processes, AVerifierThatDoesNotGiveTheHandlerBackIsAnError)
+{
+    log.On("Redraw", [&] { log.Fail("SetProgressHandler"); });
+    EXPECT_THROW(IncreaseZoomProcess(&controller).Run(&dialog), misc::qvException);
+}
+
 class AutoQualityDraw : public Processes
 {
 protected:
