@@ -10,7 +10,7 @@ namespace
 {
 
 constexpr int kNarrowestSide = 340;
-constexpr int kWidestSide = 424; // the ten columns of the distance list just fit
+constexpr int kWidestSide = 444; // the columns of the tool list and of the distance list fit
 // What a site that can use any height is left with at least, unless an equal share is less.
 constexpr int kLeastFlexibleHeight = 200;
 
@@ -50,7 +50,7 @@ DockLayout LayOutDockSites(const RECT& area, std::span<const DockRequest> reques
             (index % 3 == 2 ? right : left).push_back(index);
     }
 
-    const int width = std::clamp(Width(area) * 29 / 100, kNarrowestSide, kWidestSide);
+    const int width = std::clamp(Width(area) * 30 / 100, kNarrowestSide, kWidestSide);
     DockLayout layout{std::vector<RECT>(requests.size()), area};
     if (!left.empty())
     {
