@@ -82,6 +82,14 @@ public:
         ::LineTo(m_dc, to.x, to.y);
     }
 
+    void LineBehind(std::span<const RECT> boxes, POINT from, POINT to)
+    {
+        for (const RECT& box : boxes)
+            ::ExcludeClipRect(m_dc, box.left, box.top, box.right, box.bottom);
+        Line(from, to);
+        ::SelectClipRgn(m_dc, nullptr);
+    }
+
     void Dot(POINT at)
     {
         ::Ellipse(m_dc, at.x - kDotRadius, at.y - kDotRadius, at.x + kDotRadius + 1, at.y + kDotRadius + 1);
@@ -122,7 +130,8 @@ long Overlap(const RECT& a, const RECT& b)
 // What a label should not cover.
 struct Obstacles
 {
-    std::vector<RECT> taken; // other labels, and all anchors
+    std::vector<RECT> labels;
+    std::vector<RECT> anchors;
     std::vector<POINT> scenery;
 };
 
@@ -143,8 +152,11 @@ RECT FindRoom(const RECT& view, POINT anchor, SIZE size, int leader, const Obsta
             const RECT place{left, top, left + size.cx, top + size.cy};
 
             long cost = distance + size.cx * size.cy - Overlap(place, view);
-            for (const RECT& other : obstacles.taken)
-                cost += Overlap(place, other);
+            for (const std::vector<RECT>* others : {&obstacles.labels, &obstacles.anchors})
+            {
+                for (const RECT& other : *others)
+                    cost += Overlap(place, other);
+            }
             for (const POINT point : obstacles.scenery)
                 cost += ::PtInRect(&place, point) ? kLeaderPixelsPerSceneryPoint : 0;
             if (cost < lowestCost)
@@ -165,7 +177,7 @@ void DrawLabel(Picture& picture, const std::vector<POINT>& anchors, const misc::
     const std::vector<std::wstring_view> lines = LinesOf(text.GetWString());
 
     Painter painter(picture, kInk, ToColorRef(look.backColor));
-    painter.Line(anchors.front(), anchors.back());
+    painter.LineBehind(obstacles.labels, anchors.front(), anchors.back());
     if (!lines.empty() && ::PtInRect(&view, middle))
     {
         painter.SetFont(look.fontName, look.fontSize, FW_NORMAL, ToColorRef(look.textColor));
@@ -175,12 +187,13 @@ void DrawLabel(Picture& picture, const std::vector<POINT>& anchors, const misc::
         const POINT margin = ToPoint({look.marginX, look.marginY});
         const SIZE size{line.cx + 2 * margin.x, line.cy * static_cast<LONG>(lines.size()) + 2 * margin.y};
         const RECT box = FindRoom(view, middle, size, std::lround(look.leaderLength), obstacles);
-        obstacles.taken.push_back(box);
 
         const int radius = std::lround(look.cornerRadius);
-        painter.Line(middle, {std::clamp(middle.x, box.left + radius, std::max(box.left + radius, box.right - radius)),
-                              std::clamp(middle.y, box.top + radius, std::max(box.top + radius, box.bottom - radius))});
+        painter.LineBehind(obstacles.labels, middle,
+                           {std::clamp(middle.x, box.left + radius, std::max(box.left + radius, box.right - radius)),
+                            std::clamp(middle.y, box.top + radius, std::max(box.top + radius, box.bottom - radius))});
         painter.Box(box, radius);
+        obstacles.labels.push_back(box);
         POINT at{box.left + margin.x, box.top + margin.y};
         for (const std::wstring_view one : lines)
         {
@@ -209,7 +222,7 @@ void DrawLabels(Picture& picture, const Camera& camera, const LabelStore& labels
         for (const auto [x, y, z] : label.data.positions)
         {
             const POINT at = anchors.emplace_back(ToPoint(camera.Project(Vec3{x, y, z} * unit)));
-            obstacles.taken.push_back(
+            obstacles.anchors.push_back(
                 {at.x - 3 * kDotRadius, at.y - 3 * kDotRadius, at.x + 3 * kDotRadius, at.y + 3 * kDotRadius});
         }
     }
