@@ -2,6 +2,7 @@
 
 #include "platform/host_api/qvQuorvexDeviationReport.h"
 #include "platform/host_api/qvQuorvexVerifierGUI.h"
+#include "platform/windowing/ScopeExit.h"
 
 #include <algorithm>
 #include <limits>
@@ -294,7 +295,12 @@ void JobRun::SendReports()
     m_reported = GetReportBases();
     qvQuorvexDeviationReport gouges = MakeReport(Fault::Gouge);
     qvQuorvexDeviationReport excesses = MakeReport(Fault::Excess);
+
+    // A handler words its labels with the current instance's offset. Each instance has registered one, in their order.
+    const ScopeExit backToTheUsers([this] { SetCurrentInstance(m_currentInstance); });
+    int instance = 0;
     m_facade.Notify([&](Facade::Handler& handler) {
+        m_facade.GetVerificationService().SetCurrentInstance(instance++);
         handler.OnGougeReport(gouges);
         handler.OnExcessReport(excesses);
     });
