@@ -101,10 +101,10 @@ void qvColorSchemeListCtrlEdit::OnChar(UINT character)
         MoveTo(std::min(m_row + 1, GetLastRow()), m_column);
     else if (character != VK_TAB)
         Default();
-    else if (const int lastColumn = m_list->GetColumnCount() - 1; IsDown(VK_SHIFT))
-        m_column > kFirstTabColumn ? MoveTo(m_row, m_column - 1) : MoveTo(m_row - 1, lastColumn);
+    else if (IsDown(VK_SHIFT))
+        MoveToPreviousCell();
     else
-        m_column < lastColumn ? MoveTo(m_row, m_column + 1) : MoveTo(m_row + 1, kFirstTabColumn);
+        MoveToNextCell();
 }
 
 void qvColorSchemeListCtrlEdit::OnKeyDown(UINT key)
@@ -158,6 +158,22 @@ void qvColorSchemeListCtrlEdit::MoveTo(int row, int column)
 {
     if (row >= 0 && row <= GetLastRow())
         m_list->EditCell(row, column);
+}
+
+void qvColorSchemeListCtrlEdit::MoveToNextCell()
+{
+    if (m_column + 1 < m_list->GetColumnCount())
+        MoveTo(m_row, m_column + 1);
+    else
+        MoveTo(m_row + 1, kFirstTabColumn);
+}
+
+void qvColorSchemeListCtrlEdit::MoveToPreviousCell()
+{
+    if (m_column > kFirstTabColumn)
+        MoveTo(m_row, m_column - 1);
+    else
+        MoveTo(m_row - 1, m_list->GetColumnCount() - 1);
 }
 
 int qvColorSchemeListCtrlEdit::GetLastRow() const

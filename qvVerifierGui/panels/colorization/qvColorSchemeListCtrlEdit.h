@@ -30,8 +30,10 @@ private:
     LRESULT OnGetDlgCode();
     void EndEdit();
 
-    // Deletes this editor, unless there is no such row.
+    // These delete this editor, unless there is no such row.
     void MoveTo(int row, int column);
+    void MoveToNextCell();
+    void MoveToPreviousCell();
     int GetLastRow() const;
 
     qvColorSchemeListCtrl* m_list;

@@ -86,6 +86,15 @@ TEST_F(ColorListEditing, ASecondClickOpensAnEditorWhoseTextMovesTheLimit)
     EXPECT_TRUE(AsksForRefresh());
 }
 
+TEST_F(ColorListEditing, AnAcceptedLimitShowsInTheRangeGrid)
+{
+    constexpr int maximumRow = 2, valueColumn = 1;
+    List().ApplyToScheme();
+    Enter(0, 1, "0.75");
+    const misc::qvstring maximum = Grid(PaneKind::Colorization).GetCell(maximumRow, valueColumn).text;
+    EXPECT_TRUE(maximum.ToUtf8().starts_with("0.75 ")) << maximum.ToUtf8();
+}
+
 TEST_F(ColorListEditing, LockedCellsOpenNoEditor)
 {
     struct Case

@@ -72,6 +72,14 @@ TEST_F(ColorListRows, OperationRowsAreCheckedAndShowTheirPositionsWithLegacyNumb
     Show(OperationNumber, {{4, kRed}, {7, kGreen}});
     EXPECT_EQ(Headers(), "All:32|:18|No.:65|Operation:200|Position in job:125");
     EXPECT_EQ(Rows(), (Texts{"||4|Drill|2", "||7|Rough|1, 3"}));
+
+    const auto describe = [&](int index, bool legacy) {
+        misc::qvstring text = L"given", positions;
+        qvColorSchemeListCtrl::GetOperationRowTexts(hostFacade, index, text, positions, legacy);
+        return (text + L"|" + positions).ToUtf8();
+    };
+    EXPECT_EQ((Texts{describe(2, false), describe(1, true), describe(2, true)}),
+              (Texts{"Finish|", "Rough|1, 3", "given|"}));
 }
 
 TEST_F(ColorListRows, ToolRowsDescribeTheFirstToolOfEachNumber)

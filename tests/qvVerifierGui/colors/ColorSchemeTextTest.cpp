@@ -1,5 +1,6 @@
 #include "qvVerifierGui/panels/colorization/ColorSchemeText.h"
 
+#include "qvVerifierGui/panels/colorization/qvVrfBarColorization.h"
 #include "sample_host/library/ColorScheme.h"
 #include "tests/support/PrintText.h"
 
@@ -27,6 +28,12 @@ TEST(ColorSchemeText, WritesSixDecimalsAndAWordForTheOpenTop)
     scheme.AddEntry(7, 1, 1, 1);
     StoreEntries({{-1.25f, 0.3f, 0.765625f, 2}}, scheme);
     EXPECT_EQ(FormatSchemeText(ListEntries(scheme)), L"-1.250000,0.300000,0.765625,2.000000;");
+}
+
+TEST(ColorSchemeText, NoSchemeGivesTheEmptyText)
+{
+    EXPECT_EQ(qvVrfBarColorization::ColorMapToText(nullptr), L"");
+    EXPECT_EQ(qvVrfBarColorization::ColorSchemeToText(nullptr), L"");
 }
 
 TEST(ColorSchemeText, ReadsEveryAcceptedForm)
