@@ -36,11 +36,24 @@ std::vector<std::string> ColumnTexts(const CListCtrl& list, int column)
     return cells;
 }
 
+std::vector<COLORREF> Swatches(const CListCtrl& list)
+{
+    std::vector<COLORREF> colors;
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        colors.push_back(static_cast<COLORREF>(list.GetItemData(row)));
+    return colors;
+}
+
+POINT CellCentre(const CListCtrl& list, int row, int column)
+{
+    const RECT cell = list.GetSubItemRect(row, column, LVIR_LABEL);
+    return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+}
+
 void ClickCell(const CListCtrl& list, int row, int column)
 {
     list.EnsureVisible(row);
-    const RECT cell = list.GetSubItemRect(row, column, LVIR_LABEL);
-    ClickAt(list, {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
+    ClickAt(list, CellCentre(list, row, column));
 }
 
 void ClickCheckBox(const CListCtrl& list, int row)

@@ -42,6 +42,9 @@ void ClickAt(WindowRef window, POINT point, UINT buttonDown = WM_LBUTTONDOWN);
 
 std::vector<std::string> RowTexts(const CListCtrl& list, int row);
 std::vector<std::string> ColumnTexts(const CListCtrl& list, int column);
+// The colours of a colour list's rows.
+std::vector<COLORREF> Swatches(const CListCtrl& list);
+POINT CellCentre(const CListCtrl& list, int row, int column);
 
 void ClickCell(const CListCtrl& list, int row, int column);
 void ClickCheckBox(const CListCtrl& list, int row);

@@ -2,6 +2,7 @@
 
 #include "sample_host/app/HostWindow.h"
 #include "tests/driver/Panel.h"
+#include "tests/sample_host/app/ShownLabels.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -52,17 +53,7 @@ protected:
         ClickAt(window->GetViewWindow(instance), window->GetView(instance).Project(point), buttonDown);
     }
     const host::Stock& GetStock(int instance = 0) const { return window->GetView(instance).GetVerifier().GetStock(); }
-    std::vector<std::string> ShownLabels(int instance = 0) const
-    {
-        const host::LabelStore& labels = window->GetRun().GetFacade().GetLabelStore();
-        std::vector<std::string> texts;
-        for (const host::Label& label : labels.GetLabels(window->GetView(instance).GetName()))
-        {
-            if (label.visible)
-                texts.push_back(label.data.text.ToUtf8());
-        }
-        return texts;
-    }
+    std::vector<std::string> ShownLabels(int instance = 0) const { return test::ShownLabels(*window, instance); }
 
     const TempFolder folder;
     ModalAnswers user;

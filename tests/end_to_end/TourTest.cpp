@@ -144,7 +144,7 @@ protected:
     void UntickAnOperation()
     {
         ASSERT_TRUE(Colors().Choose(ColorEntry::Operation));
-        EXPECT_TRUE(LooksLike(PixelAt(kPocketFloor), static_cast<COLORREF>(Colors().List().GetItemData(0))));
+        EXPECT_TRUE(LooksLike(PixelAt(kPocketFloor), Swatches(Colors().List()).at(0)));
 
         ClickCheckBox(Colors().List(), 0);
         EXPECT_THAT(ShownLabels(), ElementsAre(StartsWith("Excess")));

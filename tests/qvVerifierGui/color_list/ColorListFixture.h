@@ -53,19 +53,8 @@ protected:
         });
     }
 
-    std::vector<COLORREF> RowColors() const
-    {
-        std::vector<COLORREF> colors;
-        for (int row = 0; row < List().GetItemCount(); ++row)
-            colors.push_back(static_cast<COLORREF>(List().GetItemData(row)));
-        return colors;
-    }
-
-    POINT CellCentre(int row, int column) const
-    {
-        const RECT cell = List().GetSubItemRect(row, column, LVIR_LABEL);
-        return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
-    }
+    static std::vector<COLORREF> RowColors() { return Swatches(List()); }
+    static POINT CellCentre(int row, int column) { return test::CellCentre(List(), row, column); }
 
     bool AsksForRefresh() const
     {

@@ -71,9 +71,9 @@ qvVerifierGUIController& PluginTest::Controller(int instance)
     return Require(GetControllerByIndex(instance));
 }
 
-host::DockPane& PluginTest::Pane(PaneKind kind, int instance) const
+Panel PluginTest::PanelOf(PaneKind kind, int instance) const
 {
-    return Require(guiService.FindPane(PaneCommand{instance, kind}.GetId()));
+    return {guiService, PaneCommand{0, kind}.GetId(), instance};
 }
 
 void PluginTest::ShowFrame()

@@ -5,6 +5,7 @@
 #include "platform/host_api/qvQuorvexVerifierGUI.h"
 #include "qvVerifierGui/core/qvVerifierGUIController.h"
 #include "tests/doubles/ScriptedHost.h"
+#include "tests/driver/Panel.h"
 #include "tests/support/ModalAnswers.h"
 #include "tests/support/PrintText.h"
 #include "tests/support/TempFolder.h"
@@ -43,11 +44,12 @@ protected:
 
     qvQuorvexVerifierGUI& Gui(int instance = 0) const { return *m_attached.at(instance); }
     static qvVerifierGUIController& Controller(int instance = 0);
-    host::DockPane& Pane(PaneKind kind, int instance = 0) const;
+    Panel PanelOf(PaneKind kind, int instance = 0) const;
+    host::DockPane& Pane(PaneKind kind, int instance = 0) const { return PanelOf(kind, instance).Pane(); }
     // The first instance's bar and the host's widgets in it.
-    WindowRef Bar(PaneKind kind) const { return Pane(kind).GetContent(); }
-    host::Toolbar& Toolbar(PaneKind kind) const { return Require(guiService.FindToolbar(Pane(kind))); }
-    host::Grid& Grid(PaneKind kind) const { return Require(guiService.FindGrid(Pane(kind))); }
+    WindowRef Bar(PaneKind kind) const { return PanelOf(kind).Bar(); }
+    host::Toolbar& Toolbar(PaneKind kind) const { return PanelOf(kind).Buttons(); }
+    host::Grid& Grid(PaneKind kind) const { return PanelOf(kind).Cells(); }
     // For a test that needs the focus, or windows that are really visible.
     void ShowFrame();
 

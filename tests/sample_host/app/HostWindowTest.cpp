@@ -1,4 +1,5 @@
 #include "sample_host/app/HostApp.h"
+#include "tests/sample_host/app/ShownLabels.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Thrown.h"
 
@@ -9,6 +10,7 @@ namespace host
 namespace
 {
 
+using test::ShownLabels;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -16,17 +18,6 @@ using testing::IsEmpty;
 using testing::StartsWith;
 
 constexpr SIZE kSize{1200, 700};
-
-std::vector<std::string> ShownLabels(HostWindow& window, int instance = 0)
-{
-    std::vector<std::string> texts;
-    for (const Label& label : window.GetRun().GetFacade().GetLabelStore().GetLabels(window.GetView(instance).GetName()))
-    {
-        if (label.visible)
-            texts.push_back(label.data.text.ToUtf8());
-    }
-    return texts;
-}
 
 class HostWindowTest : public testing::Test
 {

@@ -46,23 +46,9 @@ protected:
         record.iSubItem = column;
         List().SendMessage(WM_NOTIFY, IDC_COLOR_LIST, &record);
     }
-    // Right-clicks the row and chooses the command. Returns the menu's enabled commands; none when it does not open.
     std::optional<std::vector<UINT>> UseMenu(int row, UINT command)
     {
-        std::optional<std::vector<UINT>> enabled;
-        guiService.GetAnswers().menu = [&](const std::vector<host::MenuItem>& items) {
-            enabled.emplace();
-            for (const host::MenuItem& item : items)
-            {
-                if (item.enabled)
-                    enabled->push_back(item.id);
-            }
-            return command;
-        };
-        Rows().SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
-        NotifyOfList(NM_RCLICK);
-        guiService.GetAnswers().menu = nullptr;
-        return enabled;
+        return PanelOf(PaneKind::Colorization).UseMenu(IDC_COLOR_LIST, command, {row});
     }
 
     void AddTextures() const
@@ -87,13 +73,7 @@ protected:
             keys.push_back(key);
         return keys;
     }
-    static std::vector<COLORREF> Swatches()
-    {
-        std::vector<COLORREF> colors;
-        for (int row = 0; row < Rows().GetItemCount(); ++row)
-            colors.push_back(static_cast<COLORREF>(Rows().GetItemData(row)));
-        return colors;
-    }
+    static std::vector<COLORREF> Swatches() { return test::Swatches(Rows()); }
     // A column of the grid, top down: "Automatic|1 mm|8 mm|9".
     std::string GridColumn(int column = 1) const
     {

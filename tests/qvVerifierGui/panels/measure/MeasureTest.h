@@ -32,10 +32,7 @@ protected:
 
     static qvVrfBarMeasure& Measure() { return Controller().GetMeasureBar(); }
     host::Toolbar& Buttons() const { return Toolbar(PaneKind::Measure); }
-    CListCtrl& List(int id) const
-    {
-        return Require(dynamic_cast<CListCtrl*>(CWnd::FromHandle(FindControl(Bar(PaneKind::Measure).Handle(), id))));
-    }
+    CListCtrl& List(int id) const { return PanelOf(PaneKind::Measure).List(id); }
 
     void Choose(Entry entry)
     {
@@ -48,38 +45,14 @@ protected:
     }
     void DetectChunks() { verifier.chunkHandler->OnChunksDetected(); }
 
-    // Selects the rows and chooses the command from the list's context menu.
     void UseMenu(int listId, UINT command, const std::vector<int>& rows = {})
     {
-        const CListCtrl& list = List(listId);
-        list.SetItemState(-1, 0, LVIS_SELECTED);
-        for (const int row : rows)
-            list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
-        guiService.GetAnswers().menu = [command](const std::vector<host::MenuItem>& items) {
-            EXPECT_THAT(items, testing::Contains(testing::Field(&host::MenuItem::id, command)));
-            return command;
-        };
-        NMITEMACTIVATE click{};
-        click.hdr = {list.Handle(), static_cast<UINT_PTR>(listId), NM_RCLICK};
-        list.GetParent().SendMessage(WM_NOTIFY, listId, &click);
+        EXPECT_THAT(PanelOf(PaneKind::Measure).UseMenu(listId, command, rows),
+                    testing::Optional(testing::Contains(command)));
     }
 
-    Texts Row(int listId, int row) const
-    {
-        const CListCtrl& list = List(listId);
-        Texts cells;
-        for (int column = 0; column < list.GetColumnCount(); ++column)
-            cells.push_back(list.GetItemText(row, column));
-        return cells;
-    }
-    Texts Column(int listId, int column) const
-    {
-        const CListCtrl& list = List(listId);
-        Texts cells;
-        for (int row = 0; row < list.GetItemCount(); ++row)
-            cells.push_back(list.GetItemText(row, column));
-        return cells;
-    }
+    Texts Row(int listId, int row) const { return RowTexts(List(listId), row); }
+    Texts Column(int listId, int column) const { return ColumnTexts(List(listId), column); }
 };
 
 } // namespace test

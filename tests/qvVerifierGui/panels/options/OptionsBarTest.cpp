@@ -7,6 +7,7 @@
 namespace
 {
 
+using namespace test;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -6,7 +6,7 @@
 namespace
 {
 
-using test::ClickButton;
+using namespace test;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

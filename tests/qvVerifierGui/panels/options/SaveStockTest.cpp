@@ -4,7 +4,7 @@
 namespace
 {
 
-using test::ClickButton;
+using namespace test;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
