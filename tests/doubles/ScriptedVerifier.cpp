@@ -65,7 +65,7 @@ void ScriptedVerifier::GetSectionPlane(cadcam::qvTPoint3d<float>& normal, float&
 qvQuorvexColorScheme* ScriptedVerifier::GetColorScheme(ColorizationMode mode)
 {
     m_log.Record("GetColorScheme", mode);
-    return schemes.Find(mode);
+    return mode == modeWithoutScheme ? nullptr : schemes.Find(mode);
 }
 
 void ScriptedVerifier::GetDeviationRange(ColorizationMode mode, float* minimum, float* maximum)

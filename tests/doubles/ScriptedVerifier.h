@@ -54,6 +54,7 @@ public:
     float sectionShift = 0;
     bool sectionEnabled = false;
     host::ColorSchemes schemes;
+    ColorizationMode modeWithoutScheme = ColorizationMode::None;
     float deviationMinimum = -0.3f;
     float deviationMaximum = 0.2f;
     bool hasDeviationData = true;

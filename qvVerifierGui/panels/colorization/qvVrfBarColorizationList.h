@@ -64,8 +64,9 @@ public:
     qvColorSchemeListCtrl& GetListCtrl() { return m_listCtrl; }
     // That of the mode applied last; null for a mode without one, and after ResetState.
     qvQuorvexColorScheme* GetCurrentScheme() const { return m_currentScheme; }
-    // Throws when there is no verifier, or the mode has no scheme.
-    qvQuorvexColorScheme& GetHostScheme(ColorizationMode mode) const;
+    // Both throw when there is no verifier; the second also when the mode has no scheme.
+    qvQuorvexColorScheme* FindHostScheme(ColorizationMode mode) const;
+    qvQuorvexColorScheme& GetHostScheme(ColorizationMode mode) const { return Require(FindHostScheme(mode)); }
     void SetColorsLocked(bool locked) { m_listCtrl.SetReadOnly(locked); }
     void SetComparisonOffset(float offset);
     void SetComparisonStep(float step);

@@ -193,8 +193,7 @@ void qvVrfBarColorizationList::ShowButtonsFor(const ModeTraits& entry)
 
 void qvVrfBarColorizationList::ShowColors(const ModeTraits& entry, ColorizationMode mode)
 {
-    qvQuorvexColorScheme* scheme =
-        entry.HasScheme() ? GetController()->RequireVerifier().GetColorScheme(mode) : nullptr;
+    qvQuorvexColorScheme* scheme = entry.HasScheme() ? FindHostScheme(mode) : nullptr;
     m_listCtrl.SetDecimals(entry.hasLengths ? GetController()->GetGuiService().GetDisplayPrecision() : kListDecimals);
     if (const auto& layout = entry.layout)
     {
@@ -306,9 +305,9 @@ void qvVrfBarColorizationList::SetRefreshHighlight(bool highlight)
     Toolbar().SetButtonImage(ID_REFRESH_SCENE, highlight ? RefreshNeededImageSet : RefreshImageSet);
 }
 
-qvQuorvexColorScheme& qvVrfBarColorizationList::GetHostScheme(ColorizationMode mode) const
+qvQuorvexColorScheme* qvVrfBarColorizationList::FindHostScheme(ColorizationMode mode) const
 {
-    return Require(GetController()->RequireVerifier().GetColorScheme(mode));
+    return GetController()->RequireVerifier().GetColorScheme(mode);
 }
 
 void qvVrfBarColorizationList::SetComparisonOffset(float offset)
@@ -365,6 +364,6 @@ void qvVrfBarColorizationList::SetGougeExcessColors(const ColorMap& colors)
     m_gougeExcessColors = colors;
     if (colors.empty())
         return;
-    qvQuorvexColorScheme& scheme = GetHostScheme(GougeExcess);
-    StoreEntries(ListEntries(WithKeysOf(ToColorMap(ListEntries(scheme)), colors)), scheme);
+    if (qvQuorvexColorScheme* scheme = FindHostScheme(GougeExcess))
+        StoreEntries(ListEntries(WithKeysOf(ToColorMap(ListEntries(*scheme)), colors)), *scheme);
 }

@@ -31,12 +31,11 @@ void qvVrfBarColorization::LoadFromParams(const qvQuorvexVerificationParams& par
     BuildOperationNumberScheme();
 
     ReadRangeScheme(Comparison, params.GetComparisonColorScheme());
+    // Without a text the list keeps its colours. They will be saved, so the host must show them too.
+    ColorMap gougeExcess = list.GetGougeExcessColors();
     if (const misc::qvstring& text = params.GetGougeExcessColorScheme(); !text.IsEmpty())
-    {
-        ColorMap colors;
-        TextToColorMap(text, &colors, GougeExcess);
-        list.SetGougeExcessColors(colors);
-    }
+        TextToColorMap(text, &gougeExcess, GougeExcess);
+    list.SetGougeExcessColors(gougeExcess);
     ReadRangeScheme(HeightChange, params.GetHeightchangeColorScheme());
     if (const misc::qvstring& text = params.GetRemovedmaterialColorScheme(); !text.IsEmpty())
         ReadScheme(RemovedMaterial, text);
@@ -67,7 +66,7 @@ void qvVrfBarColorization::SaveToParams(qvQuorvexVerificationParams& params)
     params.SetOperationNumberColorScheme(GetSchemeText(OperationNumber));
     params.SetComparisonColorScheme(GetSchemeText(Comparison));
     const ColorMap& gougeExcess = list.GetGougeExcessColors();
-    params.SetGougeExcessColorScheme(gougeExcess.empty() ? ColorSchemeToText(&list.GetHostScheme(GougeExcess))
+    params.SetGougeExcessColorScheme(gougeExcess.empty() ? ColorSchemeToText(list.FindHostScheme(GougeExcess))
                                                          : ColorMapToText(&gougeExcess));
     params.SetMarkPartsColorScheme(GetSchemeText(MarkParts));
     params.SetLengthColorScheme(GetSchemeText(Length));
@@ -112,7 +111,7 @@ misc::qvstring qvVrfBarColorization::GetSchemeText(ColorizationMode mode) const
     if (type == RangeType::GougeExcess && mode == Comparison)
         return kGougeExcessSchemeText;
     const ColorMap* stored = List().FindStoredColors(mode);
-    return stored ? ColorMapToText(stored) : ColorSchemeToText(&List().GetHostScheme(mode));
+    return stored ? ColorMapToText(stored) : ColorSchemeToText(List().FindHostScheme(mode));
 }
 
 void qvVrfBarColorization::SelectTexturedMode(bool withCollisions)

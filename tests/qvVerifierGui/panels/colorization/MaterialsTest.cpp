@@ -62,6 +62,19 @@ TEST_F(Textures, OneDescriptorServesBothTexturedModesAndGoesWithThem)
     EXPECT_FALSE(hostFacade.GetVerificationService().GetSettings(0).textured);
 }
 
+TEST_F(Textures, TheNextJobGetsADescriptorOfItsOwn)
+{
+    AddTextures();
+    Start();
+    Choose(Textured);
+    Free();
+    StoreParams([](Params& params) { params.SetTextureCutWidth(77); });
+    Attach();
+    MakeReady();
+    ASSERT_TRUE(verifier.textures);
+    EXPECT_EQ(verifier.textures->cutWidth, 77);
+}
+
 TEST_F(Textures, ALostImageIsTakenFromTheVerifierAndTheModeFallsBackSilently)
 {
     AddTextures();

@@ -93,6 +93,25 @@ TEST_F(Modes, EachEntrySetsUpThePanelAndRecolorsTheStock)
     EXPECT_THAT(user.BoxTexts(), IsEmpty());
 }
 
+TEST_F(Modes, TheListAndTheGridFillTheirRowsOfThePane)
+{
+    Start();
+    Choose(Comparison);
+    const qvVrfBarColorizationEditView& editView = Controller().GetColorizationEditView();
+    for (const SIZE size : {SIZE{300, 500}, SIZE{420, 350}})
+    {
+        WindowRef(Pane(PaneKind::Colorization).GetWindow()).Resize(size.cx, size.cy);
+        const int width = Width(Bar(PaneKind::Colorization).GetClientRect());
+        EXPECT_NEAR(width, size.cx, 10);
+        const RECT list = Rows().GetWindowRect();
+        const RECT grid = WindowRef(editView.GetGrid().GetWindow()).GetWindowRect();
+        EXPECT_EQ(Width(list), width);
+        EXPECT_EQ(Width(grid), width);
+        EXPECT_EQ(Height(grid), 126);
+        EXPECT_EQ(grid.top - list.bottom, 5);
+    }
+}
+
 TEST_F(Modes, AnEditReachesTheHostWithRefreshScene)
 {
     Start();
@@ -264,6 +283,20 @@ TEST_F(Labels, WithLegacyNumberingARowStandsForItsNumber)
     EXPECT_EQ(Shown(), "+-++");
     Rows().SetCheck(2, false);
     EXPECT_EQ(Shown(), "---+");
+}
+
+TEST_F(Labels, OperationsOfOneNumberShowThemOnlyWhileAllTheirRowsAreTicked)
+{
+    const qvQuorvexTool tool(1, L"Drill", host::kDrill, 4);
+    hostFacade.SetJob({.operations = {{30, L"", {tool}}, {10, L"", {tool}}, {30, L"", {tool}}}, .machineFileName = {}});
+    StartWithGouges();
+    Rows().SetCheck(2, false);
+    EXPECT_EQ(Shown(), "-+-");
+    Rows().SetCheck(0, false);
+    Rows().SetCheck(2, true);
+    EXPECT_EQ(Shown(), "-+-");
+    Rows().SetCheck(0, true);
+    EXPECT_EQ(Shown(), "+++");
 }
 
 TEST_F(Labels, TheFirstHeaderTicksAllRowsOrElseNoneAndRendersOnce)

@@ -81,6 +81,7 @@ TEST_F(Range, TheComparisonRefusesCrossedLimitsAndTooManyColors)
 
     ASSERT_TRUE(Cells().Spin(5, 1, 1));
     EXPECT_EQ(Rows().GetItemCount(), 11);
+    EXPECT_EQ(Type(5, L"1"), "User-defined|0 mm|Limit|-0.08 mm|0.04 mm|3");
     UseMenu(0, ID_RESET_RANGE);
     EXPECT_EQ(GridColumn(), "User-defined|0 mm|Limit|-0.08 mm|0.08 mm|9");
 }
@@ -137,6 +138,16 @@ TEST_F(Range, AutoAdjustTakesTheVerifiersDeviationsIfTheySpanAny)
     verifier.deviationMinimum = verifier.deviationMaximum = 0;
     Click(ID_AUTO_ADJUST);
     EXPECT_EQ(GridColumn(), "User-defined|0 mm|Limit|-0.3 mm|0.2 mm|9");
+}
+
+TEST_F(Range, AutoAdjustFitsAGougeAndExcessOneToTheToleranceInstead)
+{
+    StartIn(Comparison);
+    ChooseRangeType(RangeType::GougeExcess);
+    hostFacade.GetVerificationService().SetRelativeThreshold(-0.25f, 0);
+    Click(ID_AUTO_ADJUST);
+    EXPECT_EQ(GridColumn(), "Gouge and excess|0 mm|Limit|-0.25 mm|0.25 mm|3");
+    EXPECT_THAT(Keys(Rows().GetEntries()), ElementsAre(-0.25f, 0.25f, kOpenTop));
 }
 
 TEST_F(Range, ShortListsAndZeroLimitsGiveOnlyFiniteKeys)

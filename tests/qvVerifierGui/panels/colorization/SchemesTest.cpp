@@ -90,6 +90,35 @@ TEST_F(Schemes, TheGougeAndExcessRangeAndModeShareTheirColors)
     EXPECT_EQ(Swatches(), std::vector(range.rbegin(), range.rend()));
 }
 
+TEST_F(Schemes, TheGougeAndExcessColorsShownInANewJobAreThoseItSaves)
+{
+    Start();
+    ChooseAndPaint(GougeExcess, kOddColor);
+    Free();
+    std::filesystem::remove(IniPath().GetWString());
+    verifier.schemes = {};
+
+    Attach();
+    MakeReady();
+    Choose(GougeExcess);
+    const std::vector<COLORREF> shown = Swatches();
+    RestartWithNewVerifier();
+    EXPECT_EQ(Swatches(), shown);
+}
+
+TEST_F(Schemes, OneThatTheVerifierLacksStopsNeitherASaveNorALoad)
+{
+    verifier.modeWithoutScheme = MarkParts;
+    Start();
+    ChooseAndPaint(Length, kOddColor);
+    RestartWithNewVerifier();
+    EXPECT_EQ(StoredParams().GetMarkPartsColorScheme(), L"");
+
+    verifier.modeWithoutScheme = GougeExcess;
+    RestartWithNewVerifier();
+    EXPECT_EQ(Swatches().front(), kOddColor);
+}
+
 TEST_F(Schemes, AnInstanceThatServedAnotherJobLeavesThisOnesSchemesAlone)
 {
     const misc::qvstring parts = L"7.000000,1.000000,0.000000,0.000000;";
