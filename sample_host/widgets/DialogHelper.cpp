@@ -1,6 +1,7 @@
 #include "sample_host/widgets/DialogHelper.h"
 
 #include "platform/windowing/HandlerErrors.h"
+#include "sample_host/widgets/Look.h"
 
 #include <utility>
 
@@ -10,6 +11,7 @@ namespace host
 DialogHelper::DialogHelper(WindowRef dialog, std::function<void(DialogHelper*)> dispose)
     : m_dialog(dialog), m_dispose(std::move(dispose))
 {
+    IncludeInTabOrder(dialog);
 }
 
 BOOL DialogHelper::EraseBackground(HDC dc)

@@ -54,11 +54,18 @@ misc::qvstring ShownKey(const DockPane& pane)
     return L"showPane" + std::to_wstring(pane.GetIdentity().paneId);
 }
 
-UINT_PTR CALLBACK CentreChooser(HWND chooser, UINT message, WPARAM, LPARAM)
+UINT_PTR CALLBACK CentreChooser(HWND chooser, UINT message, WPARAM, LPARAM) noexcept
 {
     if (message != WM_INITDIALOG)
         return FALSE;
-    WindowRef(chooser).CenterWindow();
+    try
+    {
+        WindowRef(chooser).CenterWindow();
+    }
+    catch (...)
+    {
+        ErrorTrap::ParkCurrentError(chooser);
+    }
     return TRUE;
 }
 

@@ -72,6 +72,12 @@ LRESULT SendWide(WindowRef window, UINT message, WPARAM wParam, const void* lPar
     return CallWindows(::SendMessageW, window.Handle(), message, wParam, reinterpret_cast<LPARAM>(lParam));
 }
 
+void IncludeInTabOrder(WindowRef container)
+{
+    const LONG exStyle = ::GetWindowLongA(container.Handle(), GWL_EXSTYLE);
+    CallWindows(::SetWindowLongA, container.Handle(), GWL_EXSTYLE, exStyle | WS_EX_CONTROLPARENT);
+}
+
 bool TakesInput(WindowRef window)
 {
     for (; window.Handle(); window = window.GetParent())

@@ -34,6 +34,10 @@ void AddTip(WindowRef tipWindow, WindowRef control, WindowRef listener);
 
 LRESULT SendWide(WindowRef window, UINT message, WPARAM wParam, const void* lParam);
 
+// Lets the Tab key reach the window's children. Every window between a dialog and a control that can have the focus
+// needs this once one of them has it: else Windows may search the dialog for that control without end.
+void IncludeInTabOrder(WindowRef container);
+
 // Whether neither the window nor one of its parents is disabled.
 bool TakesInput(WindowRef window);
 

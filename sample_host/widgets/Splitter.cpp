@@ -14,7 +14,11 @@ Splitter::Splitter(WindowRef parent, const CRuntimeClass& upperView, const CRunt
     Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, area, parent, 0, WS_EX_CONTROLPARENT);
     m_rows[0].view = CView::CreateView(upperView, *this, area);
     m_rows[1].view = CView::CreateView(lowerView, *this, area, kSplitterLowerPane);
-    m_rows[0].height = m_rows[1].height = area.bottom / 2;
+    for (Row& row : m_rows)
+    {
+        IncludeInTabOrder(*row.view);
+        row.height = area.bottom / 2;
+    }
     RecalcLayout();
 }
 

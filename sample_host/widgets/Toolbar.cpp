@@ -42,6 +42,11 @@ bool IsShownDropDown(const Toolbar::Button& button)
     return button.shown && button.dropDown.Handle();
 }
 
+bool IsOpen(const Toolbar::Button& button)
+{
+    return button.dropDown.SendMessage(CB_GETDROPPEDSTATE);
+}
+
 } // namespace
 
 Toolbar::Toolbar(const CommandCatalog& catalog, WindowRef parent, UINT resourceId, int width) : m_catalog(catalog)
@@ -111,7 +116,6 @@ void Toolbar::SetDropDownItems(UINT commandId, const std::vector<misc::qvstring>
         ShowState(*button);
     }
 
-    const int selected = list.GetCurSel();
     int widest = 0;
     list.SendMessage(CB_RESETCONTENT);
     for (const misc::qvstring& item : items)
@@ -119,8 +123,8 @@ void Toolbar::SetDropDownItems(UINT commandId, const std::vector<misc::qvstring>
         SendWide(list, CB_ADDSTRING, 0, item.GetCStr());
         widest = std::max(widest, TextWidth(item.GetWString()));
     }
-    list.SetCurSel(selected >= 0 && selected < list.GetCount() ? selected : 0);
-    button->chosenIndex = list.GetCurSel();
+    list.SetCurSel(button->chosen >= 0 && button->chosen < list.GetCount() ? button->chosen : 0);
+    button->chosen = list.GetCurSel();
     button->dropDownWidth = widest + ::GetSystemMetrics(SM_CXVSCROLL) + 3 * kSpacing;
     list.SendMessage(CB_SETDROPPEDWIDTH, button->dropDownWidth);
     Relayout();
@@ -129,14 +133,16 @@ void Toolbar::SetDropDownItems(UINT commandId, const std::vector<misc::qvstring>
 void Toolbar::SelectDropDownIndex(UINT commandId, int index)
 {
     Button* const button = Find(commandId);
-    if (button && index >= 0 && index < button->dropDown.GetCount())
-        button->dropDown.SetCurSel(button->chosenIndex = index);
+    if (!button || index < 0 || index >= button->dropDown.GetCount())
+        return;
+    button->chosen = index;
+    button->dropDown.SetCurSel(index);
 }
 
 int Toolbar::GetDropDownIndex(UINT commandId)
 {
     const Button* const button = FindButton(commandId);
-    return button && button->dropDown.IsWindow() ? button->dropDown.GetCurSel() : -1;
+    return button ? button->chosen : -1;
 }
 
 void Toolbar::SetCaptionProvider(qvKeltCaptionProvider provider, bool)
@@ -185,6 +191,9 @@ void Toolbar::Relayout()
     {
         if (IsShownDropDown(button))
         {
+            // Moving would close an open list without a notification, and leave its highlight as the selection.
+            if (IsOpen(button))
+                button.dropDown.SendMessage(CB_SHOWDROPDOWN, FALSE);
             const int listWidth = std::max(button.dropDownWidth - std::exchange(lack, 0), kButtonWidth);
             const int top = (kHeight - Height(button.dropDown.GetWindowRect())) / 2;
             left += kDropDownLead;
@@ -307,17 +316,18 @@ bool Toolbar::Choose(UINT commandId, int index)
     if (!button.shown || !button.enabled || index < 0 || index >= button.dropDown.GetCount())
         return false;
     button.dropDown.SetCurSel(index);
-    return OnCommand(MAKEWPARAM(commandId, CBN_SELCHANGE), 0);
+    TakeChoice(*Find(commandId));
+    return true;
 }
 
 // Enter and Escape close an open drop-down. The dialog around the toolbar would take them for its own.
 bool Toolbar::PreTranslateMessage(MSG& message)
 {
     const bool closes = message.message == WM_KEYDOWN && (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE);
-    const auto isOpen = [&](const Button& button) {
-        return button.dropDown.Handle() == message.hwnd && button.dropDown.SendMessage(CB_GETDROPPEDSTATE);
+    const auto isTarget = [&](const Button& button) {
+        return button.dropDown.Handle() == message.hwnd && IsOpen(button);
     };
-    if (!closes || std::ranges::none_of(m_buttons, isOpen))
+    if (!closes || std::ranges::none_of(m_buttons, isTarget))
         return false;
     CallWindows(::DispatchMessageA, &message);
     return true;
@@ -343,47 +353,53 @@ LRESULT Toolbar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
-// True when the drop-down's notification completes a choice. The owner hears nothing while the list is open: it would
-// lay the toolbar out anew, which hides the list and leaves it the mouse.
-bool Toolbar::TakeChoice(Button& button, UINT code)
-{
-    const ComboBoxRef list = button.dropDown;
-    if (code == CBN_SELENDCANCEL)
-        list.SetCurSel(button.chosenIndex);
-
-    bool chosen = false;
-    if (code == CBN_SELCHANGE)
-    {
-        button.browsed = list.SendMessage(CB_GETDROPPEDSTATE);
-        chosen = !button.browsed;
-    }
-    else if (code == CBN_CLOSEUP)
-        chosen = std::exchange(button.browsed, false) && list.GetCurSel() != button.chosenIndex;
-
-    if (chosen)
-        button.chosenIndex = list.GetCurSel();
-    return chosen;
-}
-
 bool Toolbar::OnCommand(WPARAM wParam, LPARAM)
 {
     Button* const button = Find(LOWORD(wParam));
     if (!button)
         return false;
-    const bool isDropDown = button->dropDown.Handle();
-    if (isDropDown ? !TakeChoice(*button, HIWORD(wParam)) : HIWORD(wParam) != BN_CLICKED)
-        return false;
 
-    if (!isDropDown)
+    if (button->dropDown.Handle())
+        OnDropDown(*button, HIWORD(wParam));
+    else if (HIWORD(wParam) == BN_CLICKED)
     {
         // The command is to see what is still being typed elsewhere, and an editor commits when it loses the focus.
         if (IsWindowVisible())
             SetFocus();
         button->checked = button->toggles && !button->checked;
         ShowState(*button);
+        GetParent().SendMessage(WM_COMMAND, button->id, Handle());
     }
-    GetParent().SendMessage(WM_COMMAND, MAKEWPARAM(button->id, isDropDown ? kToolbarDropDownChosen : 0), Handle());
     return true;
+}
+
+void Toolbar::OnDropDown(Button& button, UINT code)
+{
+    switch (code)
+    {
+    case CBN_DROPDOWN:
+    case CBN_SELENDCANCEL:
+    case CBN_SELENDOK:
+        m_choiceTaken = code == CBN_SELENDOK;
+        break;
+    case CBN_CLOSEUP:
+        if (m_choiceTaken && button.dropDown.GetCurSel() >= 0)
+            TakeChoice(button);
+        else
+            button.dropDown.SetCurSel(button.chosen);
+        break;
+    case CBN_SELCHANGE:
+        // A key or the wheel on the closed list. A click on an entry sends this too, after the list has closed.
+        if (!IsOpen(button) && button.dropDown.GetCurSel() != button.chosen)
+            TakeChoice(button);
+        break;
+    }
+}
+
+void Toolbar::TakeChoice(Button& button)
+{
+    button.chosen = button.dropDown.GetCurSel();
+    GetParent().SendMessage(WM_COMMAND, MAKEWPARAM(button.id, kToolbarDropDownChosen), Handle());
 }
 
 void Toolbar::SetIcons(const Button& button, const ButtonIcons& icons)
@@ -423,7 +439,7 @@ bool Toolbar::AnswerTipRequest(NMHDR& header)
         const misc::qvstring tip = m_catalog.GetTexts(commandId).toolTip;
         const Button* const button = FindButton(commandId);
         // It would cover the entries.
-        if (button && button->dropDown.SendMessage(CB_GETDROPPEDSTATE))
+        if (button && IsOpen(*button))
             return std::wstring();
         return tip.IsEmpty() && button ? button->caption : tip.GetWString();
     };

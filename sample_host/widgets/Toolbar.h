@@ -27,10 +27,8 @@ public:
         // No window unless the button is a drop-down.
         ComboBoxRef dropDown{nullptr};
         int dropDownWidth = 0;
-        // The entry that the owner has set or been told of last.
-        int chosenIndex = -1;
-        // The selection has moved in the list that is open now.
-        bool browsed = false;
+        // The entry in force, or -1. The control's own selection also follows the mouse and the keys in an open list.
+        int chosen = -1;
     };
 
     // Throws when the current resource module has no toolbar of that id.
@@ -71,8 +69,9 @@ protected:
 
 private:
     Button* Find(UINT commandId);
-    static bool TakeChoice(Button& button, UINT code);
     int IndexOf(const Button& button) const { return static_cast<int>(&button - m_buttons.data()); }
+    void OnDropDown(Button& button, UINT code);
+    void TakeChoice(Button& button);
     void SetIcons(const Button& button, const ButtonIcons& icons);
     void ShowState(const Button& button);
     // Returns the width that the buttons take.
@@ -88,6 +87,8 @@ private:
     IconList m_disabledIcons;
     WindowRef m_buttonRow;
     std::wstring m_tip;
+    // The open list was left by a choice, not by Escape or a click beside it.
+    bool m_choiceTaken = false;
 };
 
 } // namespace host

@@ -143,6 +143,22 @@ TEST_F(MainFrame, TheSplittersLowerRowTakesWhatTheUpperLeaves)
     EXPECT_FALSE(splitter.GetPane(1, 0)->IsWindowVisible());
 }
 
+// Windows searches without end for a focused control that the way down from the outer dialog does not lead to.
+TEST_F(MainFrame, TheTabOrderLeadsThroughASplitterIntoTheDialogsOfItsViews)
+{
+    test::Panel bar(IDD_COLORIZATION_BAR, m_frame);
+    qvIKeltSplitter& splitter =
+        *m_service.CreateSplitter(&bar, &EmptyView::kRuntimeClass, &EmptyView::kRuntimeClass, 300);
+    test::Panel list(IDD_COLOR_LIST, *splitter.GetPane(0, 0));
+    m_service.CreateDialogHelper(&list);
+    qvIKeltGrid& grid = *m_service.CreateGrid();
+    grid.Create(splitter.GetPane(1, 0), {0, 0, 100, 100}, 0);
+
+    const HWND next = ::GetNextDlgTabItem(bar.Handle(), grid.GetWindow(), FALSE);
+    EXPECT_TRUE(::IsChild(list.Handle(), next));
+    EXPECT_EQ(::GetNextDlgTabItem(bar.Handle(), next, FALSE), grid.GetWindow());
+}
+
 TEST_F(MainFrame, TheCommandWindowServesThePaneMenuAndTheMainToolbar)
 {
     test::Panel commands(IDD_OPTIONS_BAR, m_frame);

@@ -88,6 +88,33 @@ TEST_F(Toolbar, AnOpenDropDownReportsTheKeysChoiceOnlyWhenEnterClosesIt)
     EXPECT_THAT(m_panel.commands, ElementsAre(Command{ID_COLORIZATION_MODE, kToolbarDropDownChosen}));
 }
 
+TEST_F(Toolbar, TheEntryUnderTheMouseCountsOnlyWhenEnterTakesIt)
+{
+    m_toolbar.SetDropDownItems(ID_COLORIZATION_MODE, {L"a", L"b", L"c"});
+    const ComboBoxRef list = m_toolbar.GetButton(ID_COLORIZATION_MODE).dropDown;
+    const auto browse = [&] {
+        list.SetFocus();
+        list.SendMessage(CB_SHOWDROPDOWN, TRUE);
+        // The mouse moves the highlight like this, without a notification.
+        list.SetCurSel(2);
+        EXPECT_EQ(m_toolbar.GetDropDownIndex(ID_COLORIZATION_MODE), 0);
+    };
+    const std::function<void()> waysOut[] = {[&] { list.SendMessage(WM_KEYDOWN, VK_ESCAPE); },
+                                             [&] { m_frame.SetFocus(); }, [&] { m_toolbar.Relayout(); }};
+    for (const auto& leave : waysOut)
+    {
+        browse();
+        leave();
+        EXPECT_EQ(list.GetWindowText(), "a") << &leave - waysOut;
+    }
+    EXPECT_THAT(m_panel.commands, testing::IsEmpty());
+
+    browse();
+    list.SendMessage(WM_KEYDOWN, VK_RETURN);
+    EXPECT_EQ(m_toolbar.GetDropDownIndex(ID_COLORIZATION_MODE), 2);
+    EXPECT_THAT(m_panel.commands, ElementsAre(Command{ID_COLORIZATION_MODE, kToolbarDropDownChosen}));
+}
+
 TEST_F(Toolbar, GivesUpCaptionsBeforeItClipsAButtonOrTheDropDown)
 {
     const std::wstring longest = L"Comparison with the target";
