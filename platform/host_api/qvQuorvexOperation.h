@@ -25,6 +25,7 @@ public:
     const misc::qvstring& GetName() const { return m_name; }
     // The number of the type's name in the section "ToolTypes" of the host's localization handler.
     std::uint32_t GetType() const { return m_type; }
+    // The diameter of the flute.
     double GetDiameter() const { return m_diameter; }
     // The lines of the tool's comment.
     CommentIterator GetCommentBegin() const { return m_comment.begin(); }
@@ -67,7 +68,9 @@ public:
 
     // The number in the NC program. Several operations may share one.
     std::uint32_t GetOperationNumber() const { return m_number; }
+    // What the NC program says of the operation.
     const misc::qvstring& GetOperationComment() const { return m_comment; }
+    // The tools that it uses.
     qvQuorvexToolIterator GetToolsBegin() const { return m_tools.begin(); }
     qvQuorvexToolIterator GetToolsEnd() const { return m_tools.end(); }
     std::size_t GetToolsCount() const { return m_tools.size(); }

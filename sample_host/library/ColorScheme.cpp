@@ -76,19 +76,6 @@ void ColorScheme::AddEntry(float key, float red, float green, float blue)
         *place = entry;
     else
         m_entries.insert(place, entry);
-    ++m_revision;
-}
-
-void ColorScheme::Clear()
-{
-    m_entries.clear();
-    ++m_revision;
-}
-
-void ColorScheme::ApplyOffset(float offset)
-{
-    m_offset = offset;
-    ++m_revision;
 }
 
 const ColorScheme::Entry* ColorScheme::FindClass(float value) const

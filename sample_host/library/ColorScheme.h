@@ -24,10 +24,10 @@ public:
     void SetScale(float factor) override;
     void AddEntry(float key, float red, float green, float blue) override;
     int GetEntryCount() const override { return static_cast<int>(m_entries.size()); }
-    void Clear() override;
+    void Clear() override { m_entries.clear(); }
     float GetOffset() const override { return m_offset; }
     void SetOffset(float offset) override { m_offset = offset; }
-    void ApplyOffset(float offset) override;
+    void ApplyOffset(float offset) override { SetOffset(offset); }
     void SetStep(float step) override { m_step = step; }
 
     // In ascending order of their keys.
@@ -35,14 +35,11 @@ public:
     // The entry with the smallest key that is not below the value, else the last one; null when there are none.
     const Entry* FindClass(float value) const;
     float GetStep() const { return m_step; }
-    // Grows with every change that calls for new colours on the stock.
-    unsigned GetRevision() const { return m_revision; }
 
 private:
     std::vector<Entry> m_entries;
     float m_offset = 0;
     float m_step = 0;
-    unsigned m_revision = 0;
 };
 
 // The schemes of one verifier. Those that the plug-in expects to find filled start with plain default colours.

@@ -4,7 +4,6 @@
 #include "foundation/text/qvstring.h"
 #include "platform/host_api/qvTPoint.h"
 
-#include <optional>
 #include <type_traits>
 #include <vector>
 

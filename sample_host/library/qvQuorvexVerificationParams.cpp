@@ -7,17 +7,13 @@
 namespace
 {
 
-// No key holds this: it stands for a key that is missing.
-constexpr wchar_t kMissing[] = L"\x01";
-
-std::optional<misc::qvstring> ReadValue(const misc::qvstring& section, const wchar_t* key, const misc::qvstring& file)
+// Empty for a missing key. That is no number, and it is the default of every text and list.
+misc::qvstring ReadValue(const misc::qvstring& section, const wchar_t* key, const misc::qvstring& file)
 {
     // The scheme of a long program runs to tens of thousands of characters.
     for (unsigned int size = 256;; size *= 16)
     {
-        misc::qvstring text = misc::ReadIniString(section, key, kMissing, file, size);
-        if (text == kMissing)
-            return std::nullopt;
+        misc::qvstring text = misc::ReadIniString(section, key, {}, file, size);
         if (text.GetLength() < size - 1)
             return text;
     }
@@ -104,8 +100,7 @@ qvQuorvexVerificationParams::qvQuorvexVerificationParams(const misc::qvstring& i
         return;
 
     const auto readSetting = [&](const wchar_t* key, auto& setting) {
-        if (const auto text = ReadValue(section, key, iniPath))
-            host::ParseIniValue(*text, setting);
+        host::ParseIniValue(ReadValue(section, key, iniPath), setting);
     };
     VisitGeneralSettings(readSetting);
     VisitProgramSettings(readSetting);
