@@ -22,14 +22,10 @@ public:
     virtual bool InitInstance() { return true; }
     virtual void ExitInstance() {}
 
-    // Called when the message loop has nothing to do and no modal dialog is open. True asks to be called again.
-    virtual bool OnIdle() { return false; }
-
     // For a catch block: the text of the error box. It knows std::exception; anything else is "Unknown error".
     virtual CString DescribeCurrentError() const;
 
     const CString& GetAppName() const { return m_appName; }
-    const CString& GetProfileName() const { return m_profileName; }
     WindowRef GetMainWindow() const { return m_mainWindow; }
 
 protected:

@@ -1,6 +1,5 @@
 #include "platform/windowing/MessageLoop.h"
 
-#include "platform/windowing/CWinApp.h"
 #include "platform/windowing/CWnd.h"
 #include "platform/windowing/HandlerErrors.h"
 
@@ -48,25 +47,18 @@ std::optional<MSG> PumpOne(WindowRef modal)
     return taken ? std::optional(message) : std::nullopt;
 }
 
-// True when the application wants more idle time. A lasting fault is shown once: closing its box brings the next idle
-// time, and with it the same fault.
-bool RunIdleWork(bool isModal, bool& failedBefore)
+// A lasting fault is shown once: closing its box brings the next idle time, and with it the same fault.
+void RunIdleWork(bool& failedBefore)
 {
     try
     {
-        CWinApp* const app = CWinApp::Running();
-        const bool wantsMore = CallWindows([&] {
-            MessageLoop::UpdateWindows();
-            return !isModal && app && app->OnIdle();
-        });
+        CallWindows(MessageLoop::UpdateWindows);
         failedBefore = false;
-        return wantsMore;
     }
     catch (...)
     {
         if (!std::exchange(failedBefore, true))
             ReportCurrentError();
-        return false;
     }
 }
 
@@ -105,8 +97,8 @@ std::optional<int> MessageLoop::RunUntil(const std::function<bool()>& done, Wind
             // An update may repaint a button, which must not bring the next update.
             idleWorkDue = idleWorkDue || message->message != WM_PAINT;
         }
-        else if (idleWorkDue)
-            idleWorkDue = RunIdleWork(modal.Handle(), idleWorkFailed);
+        else if (std::exchange(idleWorkDue, false))
+            RunIdleWork(idleWorkFailed);
         else if (!done())
             ::MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     }

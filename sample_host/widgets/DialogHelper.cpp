@@ -31,9 +31,30 @@ HBRUSH DialogHelper::CtlColor(HDC dc, HWND, UINT controlType)
 
 BOOL DialogHelper::PreTranslateMessage(MSG* message)
 {
+    if (message->message != WM_KEYDOWN)
+        return FALSE;
+    if (message->wParam == VK_RETURN && m_openList.HasFocus() && m_openList.GetCurSel() != m_reportedIndex)
+        m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(m_openList.GetDlgCtrlID(), CBN_SELCHANGE), m_openList.Handle());
     // All other keys belong to the controls and to the host's own shortcuts.
-    return message->message == WM_KEYDOWN && message->wParam == VK_TAB &&
-           CallWindows(::IsDialogMessageA, m_dialog.Handle(), message);
+    return message->wParam == VK_TAB && CallWindows(::IsDialogMessageA, m_dialog.Handle(), message);
+}
+
+BOOL DialogHelper::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const ComboBoxRef sender(reinterpret_cast<HWND>(lParam));
+    const UINT code = HIWORD(wParam);
+    if (code == CBN_DROPDOWN)
+        m_openList = sender;
+    if (sender.Handle() != m_openList.Handle())
+        return FALSE;
+
+    if (code == CBN_DROPDOWN || code == CBN_SELCHANGE)
+        m_reportedIndex = sender.GetCurSel();
+    else if (code == CBN_SELENDCANCEL)
+        sender.SetCurSel(m_reportedIndex);
+    else if (code == CBN_CLOSEUP)
+        m_openList = ComboBoxRef(nullptr);
+    return FALSE;
 }
 
 void DialogHelper::Release()

@@ -358,11 +358,6 @@ Grid* GuiService::FindGrid(WindowRef inside) const
     return FindInside(m_grids, inside);
 }
 
-Tooltip* GuiService::FindTooltip(WindowRef inside) const
-{
-    return FindInside(m_tooltips, inside);
-}
-
 std::size_t GuiService::CountLiveObjects() const
 {
     const auto grids = std::ranges::count_if(m_grids, [](const auto& grid) { return grid->IsWindow(); });

@@ -68,14 +68,13 @@ public:
     void ReleaseTrackbar(CSliderCtrl* trackbar) override;
     qvIKeltTooltip* CreateTooltip(CDialog* parent) override;
     void ReleaseTooltip(qvIKeltTooltip* tooltip) override;
-    int GetDisplayPrecision() override { return m_displayPrecision; }
+    int GetDisplayPrecision() override { return kDisplayDecimals; }
 
     // Store and bring back which panes are shown. The plug-in's callbacks see to the instances after the first.
     void SaveLayout();
     void RestoreLayout();
 
     void EnablePaneCommands(bool enable) { m_paneCommandsEnabled = enable; }
-    void SetDisplayPrecision(int decimals) { m_displayPrecision = decimals; }
     bool IndicatesInvalidGougeList() const { return m_indicatesInvalidGougeList; }
     int GetUserInputCount() const { return m_userInputCount; }
     Answers& GetAnswers() { return m_answers; }
@@ -97,13 +96,14 @@ public:
     Toolbar* FindToolbar(WindowRef inside) const;
     Splitter* FindSplitter(WindowRef inside) const;
     Grid* FindGrid(WindowRef inside) const;
-    Tooltip* FindTooltip(WindowRef inside) const;
 
     // What the plug-in has not given or taken back yet: objects, command windows, and state and text callbacks. A grid
     // counts while it has a window; the main toolbar is the host's own.
     std::size_t CountLiveObjects() const;
 
 private:
+    static constexpr int kDisplayDecimals = 4;
+
     template <class T>
     using Owned = std::vector<std::unique_ptr<T>>;
 
@@ -123,7 +123,6 @@ private:
 
     bool m_paneCommandsEnabled = true;
     bool m_indicatesInvalidGougeList = false;
-    int m_displayPrecision = 4;
     int m_userInputCount = 0;
     std::array<COLORREF, 16> m_customColours;
     Answers m_answers;

@@ -12,15 +12,6 @@ namespace host
 class ProgressDialog final : public qvIProgressDialogHandler, public CWnd
 {
 public:
-    struct State
-    {
-        misc::qvstring caption;
-        misc::qvstring message;
-        int range = 100;
-        int position = 0;
-        bool showsPercentage = false;
-    };
-
     explicit ProgressDialog(const CWnd& owner) : m_owner(owner) {}
 
     void Show(bool show) override;
@@ -36,13 +27,19 @@ public:
     // Starts afresh, and shows by itself if there is still progress to report after a moment.
     void Begin();
 
-    // It stays as the last work left it.
-    const State& GetState() const { return m_state; }
-
 protected:
     const MessageMap& GetMessageMap() const override;
 
 private:
+    struct State
+    {
+        misc::qvstring caption;
+        misc::qvstring message;
+        int range = 100;
+        int position = 0;
+        bool showsPercentage = false;
+    };
+
     void Build();
 
     const CWnd& m_owner;

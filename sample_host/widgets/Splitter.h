@@ -24,8 +24,6 @@ public:
     void Show(int showCommand) override { ShowWindow(showCommand); }
 
     bool IsLowerRowShown() const { return m_lowerRowShown; }
-    // The height that was last set or dragged to, which the layout may have had to cut.
-    int GetRowHeight(int row) const { return m_rows.at(row).height; }
 
 protected:
     const MessageMap& GetMessageMap() const override;

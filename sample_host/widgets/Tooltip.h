@@ -17,13 +17,13 @@ public:
 
     void AddTool(HWND control, const misc::qvstring& text) override;
 
-    // Empty for a control that was not added.
-    std::wstring GetTip(HWND control) const;
-
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // Empty for a control that was not added.
+    std::wstring GetTip(HWND control) const;
+
     WindowRef m_tipWindow;
     std::map<HWND, std::wstring> m_texts;
     std::wstring m_shownText;

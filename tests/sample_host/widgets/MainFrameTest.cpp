@@ -159,6 +159,37 @@ TEST_F(MainFrame, TheTabOrderLeadsThroughASplitterIntoTheDialogsOfItsViews)
     EXPECT_EQ(::GetNextDlgTabItem(bar.Handle(), next, FALSE), grid.GetWindow());
 }
 
+TEST_F(MainFrame, ADialogsDropDownNeverShowsAnEntryThatWasNotReported)
+{
+    test::Panel panel(IDD_OPTIONS_BAR, m_frame);
+    panel.ShowWindow(SW_SHOW);
+    qvIKeltDialogHelper& helper = *m_service.CreateDialogHelper(&panel);
+    const ComboBoxRef list(panel.GetDlgItem(IDC_DATA_MODEL));
+    list.AddString("a");
+    list.AddString("b");
+    list.SetCurSel(0);
+    int reported = 0;
+    panel.onCommand = [&] {
+        const auto [id, code] = panel.commands.back();
+        helper.OnCommand(MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(list.Handle()));
+        if (code == CBN_SELCHANGE)
+            reported = list.GetCurSel();
+    };
+
+    for (const auto& [key, expected] : {std::pair{VK_ESCAPE, 0}, {VK_RETURN, 1}})
+    {
+        list.SetFocus();
+        list.SendMessage(CB_SHOWDROPDOWN, TRUE);
+        list.SetCurSel(1);
+        MSG press{list.Handle(), WM_KEYDOWN, static_cast<WPARAM>(key), 0, 0, {}};
+        EXPECT_FALSE(helper.PreTranslateMessage(&press));
+        list.SendMessage(WM_KEYDOWN, key);
+        EXPECT_EQ(list.GetCurSel(), expected);
+        EXPECT_EQ(reported, expected);
+    }
+    panel.DestroyWindow();
+}
+
 TEST_F(MainFrame, TheCommandWindowServesThePaneMenuAndTheMainToolbar)
 {
     test::Panel commands(IDD_OPTIONS_BAR, m_frame);
