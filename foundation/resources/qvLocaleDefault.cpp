@@ -54,7 +54,8 @@ int qvLocaleDefault::MessageBox(qvstring text, qvstring caption, unsigned int fl
 
 int qvLocaleDefault::ShowMessageBox(qvstring text, qvstring caption, unsigned int flags)
 {
-    return ::MessageBoxW(nullptr, text.GetCStr(), caption.GetCStr(), flags);
+    // Without an owner the program stays usable under the box: it could be closed, and the caller deleted, meanwhile.
+    return ::MessageBoxW(::GetActiveWindow(), text.GetCStr(), caption.GetCStr(), flags);
 }
 
 misc::qvAutoPointer<qvLocaleIntf> CreateDefaultLocale()

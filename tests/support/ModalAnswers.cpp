@@ -49,10 +49,23 @@ bool IsMessageBox(HWND dialog)
     return module == ::GetModuleHandleA("user32.dll");
 }
 
-std::vector<HWND> ShowingDialogs()
+std::vector<HWND> ThreadWindows()
 {
     std::vector<HWND> windows;
     ::EnumThreadWindows(::GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+bool IsModal(HWND box)
+{
+    return std::ranges::none_of(ThreadWindows(), [box](HWND window) {
+        return window != box && ::IsWindowVisible(window) && ::IsWindowEnabled(window);
+    });
+}
+
+std::vector<HWND> ShowingDialogs()
+{
+    std::vector<HWND> windows = ThreadWindows();
     std::erase_if(windows, [](HWND window) {
         return !::IsWindowVisible(window) || !HasClass(window, "#32770") ||
                !(IsMessageBox(window) || ::GetDlgItem(window, IDOK));
@@ -135,7 +148,7 @@ void ModalAnswers::Answer(HWND dialog)
     m_open.push_back({dialog, false});
     if (IsMessageBox(dialog))
     {
-        m_boxes.push_back({BoxText(dialog), TextOf(dialog)});
+        m_boxes.push_back({BoxText(dialog), TextOf(dialog), IsModal(dialog)});
         ::PostMessageA(dialog, WM_COMMAND, AgreeingButton(dialog), 0);
         return;
     }

@@ -14,6 +14,8 @@ struct SeenBox
 {
     std::string text;
     std::string caption;
+    // No other window of the thread could be used while it was open.
+    bool modal;
 };
 
 // Stands in for the user while it lives, so that nothing modal on this thread waits for one.

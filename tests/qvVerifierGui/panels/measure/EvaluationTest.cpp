@@ -184,6 +184,39 @@ TEST_F(Evaluation, AnotherDataModelIsRefused)
     EXPECT_FALSE(IsGridEnabled());
 }
 
+// The evaluation goes on after the box, so its bar must still be there.
+TEST_F(Evaluation, TheHostCannotBeClosedUnderTheRefusal)
+{
+    ShowFrame();
+    ::SetActiveWindow(frame.Handle());
+    view.machineKind = MachineKind::ThreeAxis;
+    Parts().SetCheck(1, true);
+    ASSERT_EQ(user.Boxes().size(), 1u);
+    EXPECT_TRUE(user.Boxes()[0].modal);
+    EXPECT_TRUE(frame.IsWindowEnabled());
+}
+
+TEST_F(Evaluation, ASecondInstanceWorksOnItsOwnStock)
+{
+    Destroy();
+    secondVerifier.partIds = {1, 5};
+    Initialise(2);
+    Attach();
+    Attach();
+    MakeReady(1);
+    qvVrfBarMeasure& bar = Controller(1).GetMeasureBar();
+    bar.SetSelectionMode(SelectionMode::PartEvaluation);
+    log.Clear();
+
+    Gui(1).OnPickPoint(0, 0, {}, 0, 5, 0, 0);
+    EXPECT_THAT(log.Only({"ResetPartEvaluation"}), ElementsAre("ResetPartEvaluation(1)"));
+    log.Clear();
+    bar.RouteCommand(ID_APPLY_EVALUATION);
+    bar.RouteCommand(ID_REMOVE_EVALUATED_PART);
+    EXPECT_THAT(log.Only({"TestPartDirection", "RemovePart"}),
+                ElementsAre("TestPartDirection(1, 5, {1 0 0}, true)", "RemovePart(1, 5)"));
+}
+
 TEST_F(Evaluation, EndsWhenTheStockChanges)
 {
     using Handler = qvQuorvexPluginNotificationHandler;

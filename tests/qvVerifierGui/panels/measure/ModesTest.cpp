@@ -127,6 +127,18 @@ TEST_F(Modes, PartPointsAreRefusedWhileTheViewShowsTheComparison)
     EXPECT_THAT(VisibleControls(), ElementsAre(IDC_POINT_LIST));
 }
 
+TEST_F(Modes, TheListOfPartsTakesUpAChangeOfHeightWhileThereIsRoom)
+{
+    const host::Splitter& splitter = Require(guiService.FindSplitter(Pane(PaneKind::Measure)));
+    const auto listHeightAt = [&](int barHeight) {
+        Measure().Resize(300, barHeight);
+        return splitter.GetRowHeight(0);
+    };
+    const int height = listHeightAt(400);
+    EXPECT_EQ(listHeightAt(500), height + 100);
+    EXPECT_EQ(listHeightAt(50), height + 100);
+}
+
 TEST_F(Modes, TheHintNamesTheViewsPickKey)
 {
     view.pickKey = misc::qvKeyCombination(misc::kKeyMiddleMouse, misc::kModifierCtrl);

@@ -1,4 +1,5 @@
 #include "foundation/errors/qvException.h"
+#include "foundation/files/IniFile.h"
 #include "qvVerifierGui/panels/options/qvVrfBarOptions.h"
 #include "tests/qvVerifierGui/panels/options/OptionsTest.h"
 #include "tests/qvVerifierGui/support/ScriptedTexts.h"
@@ -315,6 +316,31 @@ TEST_F(OptionsBarTest, SettingsSurviveARestart)
     EXPECT_TRUE(verifier.sectionEnabled);
     EXPECT_EQ(verification.GetOffsetToTarget(0), 0.75f);
     EXPECT_TRUE(verification.GetShowForUncut(0));
+}
+
+TEST_F(OptionsBarTest, ASecondInstanceHandsItsOwnSettingsToTheService)
+{
+    StoreParams([](Params& params) { params.SetGEOffsetToTarget(0.5f); }, 1);
+    misc::WriteIniInt(L"verifier1", L"maxGougesShown", 3, IniPath());
+    misc::WriteIniInt(L"verifier1", L"maxExcessesShown", 4, IniPath());
+    Initialise(2);
+    Attach();
+    Attach();
+    MakeReady(1);
+    user.OnNextDialog([](HWND dialog) {
+        EXPECT_EQ(TextOf(dialog, IDC_TARGET_OFFSET), "0.500000");
+        Type(dialog, IDC_THRESHOLD, "2");
+        test::ClickButton(dialog, IDOK);
+    });
+    Controller(1).GetOptionsBar().RouteCommand(ID_PARAMETERS);
+
+    const auto settingsOf = [&](int instance) {
+        const host::VerificationSettings settings = hostFacade.GetVerificationService().GetSettings(instance);
+        return std::tuple(settings.offsetToTarget, settings.relativeThreshold, settings.maxGougesShown,
+                          settings.maxExcessesShown);
+    };
+    EXPECT_EQ(settingsOf(1), std::tuple(0.5f, 2.0f, 3, 4));
+    EXPECT_EQ(settingsOf(0), std::tuple(0.0f, 0.1f, 20, 20));
 }
 
 TEST_F(OptionsBarTest, ToolChangesSaveNumberedFilesAndARefreshStartsAtZeroAgain)
