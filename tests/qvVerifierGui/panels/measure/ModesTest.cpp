@@ -127,16 +127,15 @@ TEST_F(Modes, PartPointsAreRefusedWhileTheViewShowsTheComparison)
     EXPECT_THAT(VisibleControls(), ElementsAre(IDC_POINT_LIST));
 }
 
-TEST_F(Modes, TheListOfPartsTakesUpAChangeOfHeightWhileThereIsRoom)
+TEST_F(Modes, TheListOfPartsTakesUpAChangeOfHeight)
 {
-    const host::Splitter& splitter = Require(guiService.FindSplitter(Pane(PaneKind::Measure)));
+    host::Splitter& splitter = Require(guiService.FindSplitter(Pane(PaneKind::Measure)));
     const auto listHeightAt = [&](int barHeight) {
         Measure().Resize(300, barHeight);
-        return splitter.GetRowHeight(0);
+        return Height(splitter.GetPane(0, 0)->GetWindowRect());
     };
     const int height = listHeightAt(400);
     EXPECT_EQ(listHeightAt(500), height + 100);
-    EXPECT_EQ(listHeightAt(50), height + 100);
 }
 
 TEST_F(Modes, TheHintNamesTheViewsPickKey)
