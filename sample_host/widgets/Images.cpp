@@ -39,7 +39,9 @@ Icon DecodePng(std::span<const std::byte> bytes)
         SUCCEEDED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))) &&
         SUCCEEDED(factory->CreateStream(&stream)) &&
         SUCCEEDED(stream->InitializeFromMemory(data, static_cast<DWORD>(bytes.size()))) &&
-        SUCCEEDED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder)) &&
+        // Left to the factory, the choice of a decoder takes longer than the decoding.
+        SUCCEEDED(::CoCreateInstance(CLSID_WICPngDecoder, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&decoder))) &&
+        SUCCEEDED(decoder->Initialize(stream.Get(), WICDecodeMetadataCacheOnDemand)) &&
         SUCCEEDED(decoder->GetFrame(0, &frame)) &&
         SUCCEEDED(::WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, frame.Get(), &converted)) &&
         SUCCEEDED(converted->CopyPixels(&area, kIconSize * sizeof icon[0], kIconPixels * sizeof icon[0],
@@ -135,14 +137,14 @@ void IconList::Set(int index, const Icon& icon)
         pixels.assign(kIconPixels, 0x01FFFFFF);
     }
     const std::array<std::uint16_t, kIconSize> opaque{};
-    ICONINFO parts{TRUE, 0, 0, ::CreateBitmap(kIconSize, kIconSize, 1, 1, opaque.data()),
-                   ::CreateBitmap(kIconSize, kIconSize, 1, 32, pixels.data())};
-    const HICON handle = ::CreateIconIndirect(&parts);
+    const HBITMAP mask = ::CreateBitmap(kIconSize, kIconSize, 1, 1, opaque.data());
+    const BITMAPINFO format = TopDownFormat(kIconSize, kIconSize);
+    const HBITMAP image = ::CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, nullptr, nullptr, 0);
+    ::SetDIBits(nullptr, image, 0, kIconSize, pixels.data(), &format, DIB_RGB_COLORS);
     ::ImageList_SetImageCount(m_list, std::max(::ImageList_GetImageCount(m_list), index + 1));
-    ::ImageList_ReplaceIcon(m_list, index, handle);
-    ::DestroyIcon(handle);
-    ::DeleteObject(parts.hbmMask);
-    ::DeleteObject(parts.hbmColor);
+    ::ImageList_Replace(m_list, index, image, mask);
+    ::DeleteObject(image);
+    ::DeleteObject(mask);
 }
 
 } // namespace host
