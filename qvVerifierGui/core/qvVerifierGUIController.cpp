@@ -165,12 +165,13 @@ void qvVerifierGUIController::SetVerifier(qvQuorvexVerifier* verifier)
     m_zoomed = false;
     // The host must not be left pointing into a controller that goes on to other work or is deleted.
     const ScopeExit removeHandler([&] { RemoveNotificationHandler(); });
-    const ScopeExit releaseVerifier([&] {
-        if (!previous)
-            return;
-        previous->SetTextureDescriptor(nullptr);
-        if (previous->HasChunkDetectionHandler())
+    const ScopeExit removeChunkHandler([&] {
+        if (previous && previous->HasChunkDetectionHandler())
             previous->RemoveChunkDetectionHandler();
+    });
+    const ScopeExit removeTextures([&] {
+        if (previous)
+            previous->SetTextureDescriptor(nullptr);
     });
     m_autoQualityDraw.SetVerifier(verifier);
 }

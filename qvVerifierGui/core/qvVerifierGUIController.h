@@ -226,7 +226,7 @@ private:
     int m_valueDecimals = 0;
     bool m_built = false;
     bool m_activated = false;
-    bool m_paramsLoaded = false; // since the latest activation
+    bool m_paramsLoaded = false; // whole, and since the latest activation
     bool m_verifierReady = false;
     bool m_zoomed = false;
 };

@@ -54,6 +54,7 @@ void qvVerifierGUIController::LoadParams(const misc::qvstring& iniPath)
 void qvVerifierGUIController::LoadParams(const misc::qvstring& iniPath, const misc::qvstring& section)
 {
     const qvQuorvexVerificationParams params(iniPath, section, misc::FileExists(iniPath), false);
+    m_paramsLoaded = false;
     GetOptionsBar().LoadFromParams(params);
     GetMeasureBar().LoadFromParams(params);
     GetColorizationBar().LoadFromParams(params);
@@ -75,7 +76,7 @@ void qvVerifierGUIController::LoadParams(const misc::qvstring& iniPath, const mi
 
 void qvVerifierGUIController::SaveParams()
 {
-    // After an attach that failed early, the panels still hold their defaults or another job's settings.
+    // After an attach or a load that has failed, the panels hold defaults, another job's settings or half of these.
     if (m_verifier && m_paramsLoaded)
         SaveParams(GetIniFilePath(), false);
 }

@@ -58,8 +58,10 @@ void qvVerifierGUIController::SetDisplayUnits(const int units)
     if (units == m_displayUnits)
         return;
     const double factor = measures::GetUnitsScaleFactor(m_displayUnits, units);
+    // Should the host fail to give them, units and schemes both stay as they are.
+    const qvVrfBarColorization::Schemes schemes = GetColorizationBar().GetLengthSchemes();
     m_displayUnits = units;
-    GetColorizationBar().OnUnitsChanged(factor);
+    GetColorizationBar().OnUnitsChanged(factor, schemes);
 }
 
 void qvVerifierGUIController::ClearAll()

@@ -139,15 +139,27 @@ void qvVrfBarColorization::SyncOffsetsFromVerifier()
     EditView().SyncOffsetsFromVerifier();
 }
 
-void qvVrfBarColorization::OnUnitsChanged(double factor)
+qvVrfBarColorization::Schemes qvVrfBarColorization::GetLengthSchemes() const
 {
+    Schemes schemes;
     for (const ModeTraits& entry : GetModeEntries())
     {
-        if (!entry.hasLengths)
-            continue;
+        if (entry.hasLengths)
+            schemes.emplace_back(entry.mode, &List().GetHostScheme(entry.mode));
+    }
+    return schemes;
+}
+
+void qvVrfBarColorization::OnUnitsChanged(double factor, Schemes schemes)
+{
+    // The one on show comes last: showing it anew calls the host, whose error must not leave another in the old units.
+    std::ranges::stable_partition(schemes,
+                                  [&](const auto& entry) { return entry.second != List().GetListCtrl().GetScheme(); });
+    for (const auto& [mode, scheme] : schemes)
+    {
         // The list's copy would bring the old units back.
-        List().ForgetStoredColors(entry.mode);
-        ScaleScheme(&List().GetHostScheme(entry.mode), factor);
+        List().ForgetStoredColors(mode);
+        ScaleScheme(scheme, factor);
     }
     // The other ranges are not scaled, but their grid names the unit and their defaults come in it.
     if (const ModeTraits& shown = GetModeTraits(List().GetMode()); shown.HasRange() && !shown.hasLengths)

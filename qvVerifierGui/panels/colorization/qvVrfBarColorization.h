@@ -12,6 +12,8 @@ class qvVrfBarColorizationList;
 class qvVrfBarColorization : public qvVrfBar
 {
 public:
+    using Schemes = std::vector<std::pair<ColorizationMode, qvQuorvexColorScheme*>>;
+
     struct RowHeights
     {
         int list;
@@ -42,7 +44,9 @@ public:
     void OnVerifierReady();
     void OnTargetOffsetChanged();
     void SyncOffsetsFromVerifier();
-    void OnUnitsChanged(double factor);
+    // The host's schemes whose keys are lengths, which a change of units scales.
+    Schemes GetLengthSchemes() const;
+    void OnUnitsChanged(double factor, Schemes schemes);
     void ScaleScheme(qvQuorvexColorScheme* scheme, double factor);
 
     // The parameters

@@ -94,9 +94,11 @@ void qvVrfBarColorizationList::FillColorizationModeList()
 
 void qvVrfBarColorizationList::RefillModeDropDown()
 {
-    Toolbar().ShowButton(ID_COLORIZATION_MODE, false);
-    FillColorizationModeList();
-    Toolbar().ShowButton(ID_COLORIZATION_MODE, true);
+    {
+        const ScopeExit showAgain([this] { Toolbar().ShowButton(ID_COLORIZATION_MODE, true); });
+        Toolbar().ShowButton(ID_COLORIZATION_MODE, false);
+        FillColorizationModeList();
+    }
     // The mode's entry has just gone.
     if (m_ready && IsTextured(m_mode) && !CanShowTextures())
         GetController()->SetColorizationMode(kFallbackMode);
