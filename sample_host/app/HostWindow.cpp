@@ -27,7 +27,6 @@ constexpr wchar_t kHostSettings[] = L"\\host.ini";
 constexpr wchar_t kJobSettings[] = L"\\job.ini";
 constexpr wchar_t kMachineFile[] = L"\\mill.txt";
 
-constexpr UINT kTickTimer = 1;
 constexpr UINT kMillisecondsWhileRunning = 20;
 constexpr UINT kMillisecondsAtRest = 100;
 

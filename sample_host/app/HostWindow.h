@@ -27,6 +27,7 @@ class HostWindow final : public MainFrame
 {
 public:
     static constexpr char kTitle[] = "Sample host";
+    static constexpr UINT kTickTimer = 1;
 
     // The parts of the status bar. They tell of the instance whose view has last been clicked.
     enum StatusPart

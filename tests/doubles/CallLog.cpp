@@ -15,7 +15,9 @@ void CallLog::Add(const char* name, const std::vector<std::string>& arguments)
         list += (&argument == arguments.data() ? "" : ", ") + argument;
     m_calls.push_back(name + ("(" + list + ")"));
 
-    // A copy runs, since the action may change the script.
+    // Copies run, since an action may change the script.
+    if (m_onEvery)
+        std::function{m_onEvery}();
     if (const auto scripted = m_script.find(name); scripted != m_script.end())
         std::function(scripted->second)();
 }

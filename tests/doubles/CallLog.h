@@ -36,7 +36,13 @@ public:
     void On(const std::string& name, std::function<void()> action) { m_script[name] = std::move(action); }
     // Every call of the operation throws a misc::qvException with the message "<name> failed".
     void Fail(const std::string& name);
-    void ClearScript() { m_script.clear(); }
+    // The action runs inside every call of any operation, before what is scripted for that.
+    void OnEvery(std::function<void()> action) { m_onEvery = std::move(action); }
+    void ClearScript()
+    {
+        m_script.clear();
+        m_onEvery = nullptr;
+    }
 
 private:
     void Add(const char* name, const std::vector<std::string>& arguments);
@@ -55,6 +61,7 @@ private:
 
     Calls m_calls;
     std::map<std::string, std::function<void()>, std::less<>> m_script;
+    std::function<void()> m_onEvery;
 };
 
 } // namespace test

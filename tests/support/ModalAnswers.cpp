@@ -120,6 +120,13 @@ std::vector<std::string> ModalAnswers::BoxTexts() const
     return texts;
 }
 
+std::vector<std::string> ModalAnswers::TakeBoxTexts()
+{
+    std::vector<std::string> texts = BoxTexts();
+    m_boxes.clear();
+    return texts;
+}
+
 void CALLBACK ModalAnswers::OnTimer(HWND, UINT, UINT_PTR, DWORD)
 {
     if (innermost)

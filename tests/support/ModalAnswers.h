@@ -40,9 +40,13 @@ public:
 
     // Scripts run in the order given, each for one dialog that is no message box, once that is showing.
     void OnNextDialog(Script script) { m_scripts.push_back(std::move(script)); }
+    // For a dialog that may rightly fail to come up.
+    void ForgetScripts() { m_scripts.clear(); }
 
     const std::vector<SeenBox>& Boxes() const { return m_boxes; }
     std::vector<std::string> BoxTexts() const;
+    // The texts of the boxes so far, which are then forgotten.
+    std::vector<std::string> TakeBoxTexts();
 
 private:
     struct OpenDialog
