@@ -67,6 +67,7 @@ start_display() {
 start_wine() {
     export WINEPREFIX=$root/build/wine/$1 WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
     export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d'
+    export FONTCONFIG_FILE=${FONTCONFIG_FILE:-$root/scripts/fonts.conf}
     mkdir -p "$WINEPREFIX"
     exec {prefix_lock}>"$WINEPREFIX.lock"
     flock "$prefix_lock"
