@@ -3,6 +3,7 @@
 #include "platform/windowing/HandlerErrors.h"
 #include "platform/windowing/MessageMap.h"
 #include "platform/windowing/ModuleState.h"
+#include "platform/windowing/ScopeExit.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,6 +19,16 @@ CString ExtensionOf(const CString& path)
 {
     const std::size_t mark = path.find_last_of(".\\/");
     return mark != path.npos && path[mark] == '.' ? path.substr(mark + 1) : CString();
+}
+
+// Wine leaves the dialog in its owner's corner. A hook of the dialog's own would cost it the newer look on Windows.
+LRESULT CALLBACK CenterNewDialogs(int code, WPARAM wParam, LPARAM lParam) noexcept
+{
+    const auto* handled = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && handled->message == WM_INITDIALOG &&
+        ::GetAncestor(handled->hwnd, GA_ROOT) == handled->hwnd)
+        WindowRef(handled->hwnd).CenterWindow();
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 } // namespace
@@ -72,6 +83,8 @@ int CFileDialog::DoModal()
     if ((request.Flags & OFN_ENABLETEMPLATE) && !::FindResourceA(request.hInstance, request.lpTemplateName, RT_DIALOG))
         throw std::runtime_error("The file dialog's template was not found.");
 
+    const HHOOK centering = ::SetWindowsHookExA(WH_CALLWNDPROCRET, CenterNewDialogs, nullptr, ::GetCurrentThreadId());
+    const ScopeExit unhook([centering] { ::UnhookWindowsHookEx(centering); });
     const ForeignLoopScope loop;
     const bool chosen = m_open ? ::GetOpenFileNameA(&request) : ::GetSaveFileNameA(&request);
     if (m_error)
