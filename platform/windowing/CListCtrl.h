@@ -30,6 +30,11 @@ public:
     int GetColumnWidth(int column) const { return static_cast<int>(SendMessage(LVM_GETCOLUMNWIDTH, column)); }
     // Takes LVSCW_AUTOSIZE_USEHEADER too.
     void SetColumnWidth(int column, int width) const { SendMessage(LVM_SETCOLUMNWIDTH, column, width); }
+    // In the list's font, without a cell's margins.
+    int GetStringWidth(const CString& text) const
+    {
+        return static_cast<int>(SendMessage(LVM_GETSTRINGWIDTHA, 0, text.c_str()));
+    }
 
     // Rows
     int GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }

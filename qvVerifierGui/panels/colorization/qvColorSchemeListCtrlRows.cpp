@@ -7,6 +7,7 @@
 #include "qvVerifierGui/core/Scopes.h"
 #include "qvVerifierGui/panels/colorization/JobRows.h"
 #include "qvVerifierGui/panels/colorization/qvVrfBarColorizationList.h"
+#include "qvVerifierGui/panels/ListColumns.h"
 
 #include <algorithm>
 
@@ -166,13 +167,17 @@ void qvColorSchemeListCtrl::SetTextRow(int row, COLORREF color, const CString& t
 
 void qvColorSchemeListCtrl::SetValueRow(int row, float key, COLORREF color)
 {
-    SetTextRow(row, color, ValueToText(key));
+    const CString text = ValueToText(key);
+    MakeRoomForText(*this, m_columns.first, text);
+    SetTextRow(row, color, text);
 }
 
 void qvColorSchemeListCtrl::SetRangeRow(int row, float lower, float upper, COLORREF color)
 {
     SetValueRow(row, lower, color);
-    SetItemText(row, m_columns.second, ValueToText(upper));
+    const CString text = ValueToText(upper);
+    MakeRoomForText(*this, m_columns.second, text);
+    SetItemText(row, m_columns.second, text);
 }
 
 void qvColorSchemeListCtrl::SetOperationRow(int row, const misc::qvstring& text, COLORREF color, int number,

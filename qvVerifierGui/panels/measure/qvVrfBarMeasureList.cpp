@@ -25,8 +25,7 @@ constexpr int kHeadingMargins = 20;
 void InsertHeadedColumn(const CListCtrl& list, Column column, TextId heading)
 {
     const CString text = GetGUIText(heading).ToAnsi();
-    const auto width = static_cast<int>(list.SendMessage(LVM_GETSTRINGWIDTHA, 0, text.c_str()));
-    list.InsertColumn(column, text, LVCFMT_LEFT, width + kHeadingMargins);
+    list.InsertColumn(column, text, LVCFMT_LEFT, list.GetStringWidth(text) + kHeadingMargins);
 }
 
 } // namespace

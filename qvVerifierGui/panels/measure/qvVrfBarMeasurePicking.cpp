@@ -6,6 +6,7 @@
 #include "qvVerifierGui/core/CommandTable.h"
 #include "qvVerifierGui/core/qvVerifierGUIController.h"
 #include "qvVerifierGui/core/qvVrfLabels.h"
+#include "qvVerifierGui/panels/ListColumns.h"
 
 namespace
 {
@@ -25,7 +26,11 @@ void WriteNumbers(const CListCtrl& list, int row, int firstColumn, std::initiali
 {
     int column = firstColumn;
     for (const double number : numbers)
-        list.SetItemText(row, column++, FormatCString("%f", number));
+    {
+        const CString text = FormatCString("%f", number);
+        MakeRoomForText(list, column, text);
+        list.SetItemText(row, column++, text);
+    }
     list.EnsureVisible(row);
 }
 

@@ -143,6 +143,16 @@ TEST_F(ColorListRows, TheHostsSchemeChangesOnlyWhenTheEntriesAreApplied)
     EXPECT_EQ(Headers(), ":18|From:99|To:65");
 }
 
+TEST_F(ColorListRows, TheLimitColumnsGrowToShowALongLimit)
+{
+    Show(OrientationChange, {{1e12f, kRed}, {kOpenTop, kBlue}});
+
+    const int needed = List().GetStringWidth(List().GetItemText(0, 1));
+    ASSERT_GT(needed, 65);
+    EXPECT_GT(List().GetColumnWidth(1), needed);
+    EXPECT_GT(List().GetColumnWidth(2), needed);
+}
+
 TEST_F(ColorListRows, BuildersRefillTheRowsAndAskForARefresh)
 {
     List().BuildDefaultScheme(MarkParts, 0, 0, 0, 1, true, 3);

@@ -47,6 +47,16 @@ TEST_F(Picking, TwoPicksMeasureADistanceWithItsAngles)
     EXPECT_THAT(Labels(view)[0].data.text.ToUtf8(), HasSubstr("7.0000"));
 }
 
+TEST_F(Picking, AColumnGrowsToShowItsLongestNumber)
+{
+    Pick({-12345, 2, 3});
+    Pick({1, 2, 3});
+
+    const CListCtrl& list = List(IDC_POINT_LIST);
+    EXPECT_GT(list.GetColumnWidth(0), list.GetStringWidth("-12345.000000"));
+    EXPECT_EQ(list.GetColumnWidth(1), 60);
+}
+
 TEST_F(Picking, CoincidingEndsAreRefusedAndLeaveTheDistanceOpen)
 {
     verifier.tolerance = 0;
