@@ -58,7 +58,7 @@ public:
     void SetFont(const misc::qvstring& name, int points, int weight, COLORREF colour)
     {
         GdiObject<HFONT> font(::CreateFontW(-::MulDiv(points, 96, 72), 0, 0, 0, weight, FALSE, FALSE, FALSE,
-                                            DEFAULT_CHARSET, 0, 0, ANTIALIASED_QUALITY, FF_SWISS, name.GetCStr()));
+                                            DEFAULT_CHARSET, 0, 0, DEFAULT_QUALITY, FF_SWISS, name.GetCStr()));
         ::SelectObject(m_dc, font.get());
         m_font = std::move(font);
         ::SetTextColor(m_dc, colour);
@@ -135,11 +135,14 @@ struct Obstacles
     std::vector<POINT> scenery;
 };
 
-// In the view and clear of the other labels if at all possible, off the scenery if that is not far.
+// In the view, clear of the other labels if at all possible, off the scenery if that is not far.
 RECT FindRoom(const RECT& view, POINT anchor, SIZE size, int leader, const Obstacles& obstacles)
 {
     constexpr int kLeaderPixelsPerSceneryPoint = 12;
+    constexpr int kGap = 4;
     constexpr POINT kSides[] = {{1, -1}, {-1, -1}, {1, 1}, {-1, 1}, {0, -1}, {0, 1}};
+
+    const auto keepInside = [](LONG start, LONG last) { return std::max<LONG>(std::min(start, last - kGap), kGap); };
 
     RECT best{};
     long lowestCost = std::numeric_limits<long>::max();
@@ -147,15 +150,20 @@ RECT FindRoom(const RECT& view, POINT anchor, SIZE size, int leader, const Obsta
     {
         for (const POINT side : kSides)
         {
-            const LONG left = anchor.x + side.x * distance + (side.x - 1) * size.cx / 2;
-            const LONG top = anchor.y + side.y * distance + (side.y - 1) * size.cy / 2;
+            const LONG left =
+                keepInside(anchor.x + side.x * distance + (side.x - 1) * size.cx / 2, view.right - size.cx);
+            const LONG top =
+                keepInside(anchor.y + side.y * distance + (side.y - 1) * size.cy / 2, view.bottom - size.cy);
             const RECT place{left, top, left + size.cx, top + size.cy};
+            RECT spaced = place;
+            ::InflateRect(&spaced, kGap, kGap);
 
-            long cost = distance + size.cx * size.cy - Overlap(place, view);
+            // Long lines cross each other, and it is hard to see where they lead.
+            long cost = distance * (tries + 1);
             for (const std::vector<RECT>* others : {&obstacles.labels, &obstacles.anchors})
             {
                 for (const RECT& other : *others)
-                    cost += Overlap(place, other);
+                    cost += Overlap(spaced, other);
             }
             for (const POINT point : obstacles.scenery)
                 cost += ::PtInRect(&place, point) ? kLeaderPixelsPerSceneryPoint : 0;

@@ -165,12 +165,14 @@ std::optional<Plane> Verifier::GetSection() const
 
 Colouring Verifier::GetColouring(ColorizationMode mode)
 {
+    // A textured mode outlasts its textures while the next colorization waits for a refresh.
+    const auto& settings = m_facade.GetVerificationService().GetSettings(m_instance);
     Colouring colouring{.mode = mode,
                         .scheme = {},
                         .comparison = GetComparison(),
                         .deviationOffset = m_deviationOffset,
                         .unit = GetUnit(),
-                        .tint = m_facade.GetVerificationService().GetSettings(m_instance).textureTint};
+                        .tint = settings.textured ? settings.textureTint : kStockColour};
     if (const ColorScheme* scheme = m_schemes.Find(mode))
         colouring.scheme = *scheme;
     return colouring;

@@ -135,6 +135,12 @@ TEST_F(ViewTest, TexturesTellCutFromUncutFaces)
 
     view.SetColorizationMode(ColorizationMode::TexturedWithCollisions);
     EXPECT_EQ(HuesAt({kInTheGouge, kPocketFloor}), "r-");
+
+    service.SetTexturedMode(false, nullptr, 0);
+    view.Redraw();
+    const COLORREF withoutTextures = PixelAt(kUncutTop);
+    view.SetColorizationMode(ColorizationMode::None);
+    EXPECT_EQ(withoutTextures, PixelAt(kUncutTop));
 }
 
 TEST_F(ViewTest, ShowsTheSectionTheFluteColourAndTheVisibleLabels)
