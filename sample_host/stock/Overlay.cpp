@@ -13,6 +13,7 @@ namespace
 
 constexpr COLORREF kInk = RGB(28, 32, 40);
 constexpr COLORREF kLightInk = RGB(240, 243, 247);
+constexpr int kAxesMargin = 54;
 constexpr int kDotRadius = 3;
 constexpr int kPlainFontSize = 9;
 
@@ -222,6 +223,12 @@ void DrawLabels(Picture& picture, const Camera& camera, const LabelStore& labels
     Obstacles obstacles;
     for (const Vec3 point : scenery)
         obstacles.scenery.push_back(ToPoint(camera.Project(point)));
+    constexpr int kAxesReach = 40, kAxesSpacing = 8;
+    for (int x = -kAxesReach; x <= kAxesReach; x += kAxesSpacing)
+    {
+        for (int y = -kAxesReach; y <= kAxesReach; y += kAxesSpacing)
+            obstacles.scenery.push_back({kAxesMargin + x, picture.Height() - kAxesMargin + y});
+    }
     for (const Label& label : labels.GetLabels(owner))
     {
         if (!label.visible || label.data.positions.empty())
@@ -246,7 +253,6 @@ void DrawAxes(Picture& picture, const Camera& camera)
 {
     constexpr float kLength = 32;
     constexpr float kLetterDistance = 42;
-    constexpr float kMargin = 54;
     constexpr struct
     {
         const wchar_t* name;
@@ -257,8 +263,8 @@ void DrawAxes(Picture& picture, const Camera& camera)
                  {L"Z", {0, 0, 1}, RGB(165, 205, 255)}};
 
     const auto pointAt = [&](Vec3 way) {
-        return ToPoint({kMargin + Dot(way, camera.Right()),
-                        static_cast<float>(picture.Height()) - kMargin - Dot(way, camera.Up())});
+        return ToPoint({kAxesMargin + Dot(way, camera.Right()),
+                        static_cast<float>(picture.Height()) - kAxesMargin - Dot(way, camera.Up())});
     };
     for (const auto& [name, direction, colour] : kAxes)
     {
