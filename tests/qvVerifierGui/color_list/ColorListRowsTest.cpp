@@ -47,8 +47,9 @@ TEST_F(ColorListRows, AnUnconfiguredListDescendsWithSixDecimalsButNamedRowsAscen
 
 TEST_F(ColorListRows, NumbersAreTruncatedAndOnlyTheKnownRowsHaveNames)
 {
-    Show(MarkParts, {{1, kRed}, {2.7f, kGreen}, {kOpenTop, kBlue}});
+    Show(MarkParts, {{1, kRed}});
     EXPECT_EQ(Headers(), ":18|No.:65");
+    Show(MarkParts, {{1, kRed}, {2.7f, kGreen}, {kOpenTop, kBlue}});
     EXPECT_EQ(Rows(), (Texts{"|1", "|2", "|2147483647"}));
 
     Show(GougeExcess, {{1, kRed}, {2, kGreen}, {3, kBlue}, {4, kRed}});
