@@ -10,8 +10,8 @@ endfunction()
 # qv_add_tests(<name> [FOLDERS <folder>...] [USES <target>...] [NEEDS <target>...] [DISPLAY] [TIMEOUT <seconds>])
 #
 # A test program of the sources in FOLDERS (default: this one), linked with USES. NEEDS are modules that it loads at
-# run time. Each test runs in a process of its own, labelled <name>; DISPLAY tests take turns, because there is one
-# keyboard focus, and get the same common controls as the sample host.
+# run time. Each test runs in a process of its own, labelled <name>. DISPLAY tests open windows, and get the
+# same common controls as the sample host.
 function(qv_add_tests name)
   cmake_parse_arguments(arg "DISPLAY" "TIMEOUT" "FOLDERS;USES;NEEDS" ${ARGN})
   if(NOT arg_FOLDERS)
@@ -21,7 +21,6 @@ function(qv_add_tests name)
     set(arg_TIMEOUT 60)
   endif()
   if(arg_DISPLAY)
-    set(lock RESOURCE_LOCK display)
     list(APPEND arg_USES common_controls)
   endif()
 
@@ -33,7 +32,7 @@ function(qv_add_tests name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
-                       PROPERTIES LABELS ${name} TIMEOUT ${arg_TIMEOUT} ${lock})
+                       PROPERTIES LABELS ${name} TIMEOUT ${arg_TIMEOUT})
 endfunction()
 
 # qv_add_benchmark(<name> [USES <target>...] [NEEDS <target>...]): the program bench_<name> from <name>.cpp.
@@ -45,14 +44,4 @@ function(qv_add_benchmark name)
     add_dependencies(bench_${name} ${arg_NEEDS})
   endif()
   add_dependencies(benchmarks bench_${name})
-endfunction()
-
-# Adds those of the folders that exist so far.
-function(qv_add_folders)
-  foreach(folder ${ARGN})
-    file(GLOB found CONFIGURE_DEPENDS ${folder}/CMakeLists.tx[t])
-    if(found)
-      add_subdirectory(${folder})
-    endif()
-  endforeach()
 endfunction()
