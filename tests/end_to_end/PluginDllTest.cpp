@@ -5,6 +5,7 @@
 #include "platform/host_api/qvQuorvexVerifierGUI.h"
 #include "platform/windowing/MessageLoop.h"
 #include "tests/doubles/ScriptedHost.h"
+#include "tests/support/Exported.h"
 #include "tests/support/ModalAnswers.h"
 #include "tests/support/PrintText.h"
 #include "tests/support/TempFolder.h"
@@ -18,9 +19,6 @@ namespace
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Calls the DLL's function of that name.
-#define EXPORTED(name) reinterpret_cast<decltype(&name)>(reinterpret_cast<void*>(::GetProcAddress(m_plugin, #name)))
-
 class PluginDll : public testing::Test
 {
 protected:
@@ -29,7 +27,7 @@ protected:
 
     void Initialise(const std::filesystem::path& resourceLibrary, std::uint64_t instanceCount)
     {
-        EXPORTED(InitVerifierGUIFacade)(resourceLibrary.wstring(), m_host.frame.Handle(), instanceCount);
+        EXPORTED(m_plugin, InitVerifierGUIFacade)(resourceLibrary.wstring(), m_host.frame.Handle(), instanceCount);
     }
 
     misc::qvException RefusalOf(const std::filesystem::path& resourceLibrary)
@@ -39,7 +37,7 @@ protected:
 
     qvQuorvexVerifierGUI* Attach(qvQuorvexVerifier& verifier, qvQuorvexView& view)
     {
-        qvQuorvexVerifierGUI* gui = EXPORTED(CreateVerifierGUIFacade)();
+        qvQuorvexVerifierGUI* gui = EXPORTED(m_plugin, CreateVerifierGUIFacade)();
         gui->AttachVerifier(&verifier, &view, 0, (m_folder / "job.nc").wstring());
         gui->RefreshFromHost();
         gui->OnVerifierReady();
@@ -79,7 +77,7 @@ TEST_F(PluginDll, ExportsExactlyItsFiveFunctions)
                 testing::UnorderedElementsAre("InitVerifierGUIFacade", "CreateVerifierGUIFacade",
                                               "FreeVerifierGUIFacade", "DestroyVerifierGUIFacade",
                                               "GetVerifierCoreVersion"));
-    EXPECT_EQ(EXPORTED(GetVerifierCoreVersion)(), 117964801u);
+    EXPECT_EQ(EXPORTED(m_plugin, GetVerifierCoreVersion)(), 117964801u);
 }
 
 TEST_F(PluginDll, ServesTwoInstancesFromLoadToUnload)
@@ -107,13 +105,13 @@ TEST_F(PluginDll, ServesTwoInstancesFromLoadToUnload)
     EXPECT_EQ(StoredUnits("copy.ini", L"verifier1"), measures::kUnitsInch);
     EXPECT_EQ(first->GetIniFilePath(), (m_folder / "job.ini").wstring());
 
-    EXPORTED(FreeVerifierGUIFacade)(second);
-    EXPORTED(FreeVerifierGUIFacade)(first);
+    EXPORTED(m_plugin, FreeVerifierGUIFacade)(second);
+    EXPORTED(m_plugin, FreeVerifierGUIFacade)(first);
     EXPECT_EQ(m_host.hostFacade.GetHandlerCount(), 0u);
     EXPECT_EQ(StoredUnits("job.ini", L"verifier"), measures::kUnitsMetric);
     EXPECT_EQ(StoredUnits("job.ini", L"verifier1"), measures::kUnitsInch);
 
-    EXPORTED(DestroyVerifierGUIFacade)();
+    EXPORTED(m_plugin, DestroyVerifierGUIFacade)();
     EXPECT_EQ(m_host.guiService.CountLiveObjects(), 0u);
     EXPECT_THAT(m_host.frame.GetPaneMenuItems(), IsEmpty());
     EXPECT_THAT(m_user.BoxTexts(), IsEmpty());
@@ -135,20 +133,20 @@ TEST_F(PluginDll, AMissingResourceLibraryIsRefusedAndCanBeMadeGood)
 
     Initialise(m_texts, 1);
     EXPECT_EQ(m_host.frame.GetPaneMenuItems().size(), 3u);
-    EXPORTED(DestroyVerifierGUIFacade)();
+    EXPORTED(m_plugin, DestroyVerifierGUIFacade)();
 }
 
 TEST_F(PluginDll, AFileThatIsNoLibraryIsRefused)
 {
     EXPECT_EQ(RefusalOf(m_folder.Write("broken.dll", "no library")).GetCode(), 3601u);
-    EXPORTED(DestroyVerifierGUIFacade)();
+    EXPORTED(m_plugin, DestroyVerifierGUIFacade)();
     EXPECT_EQ(m_host.guiService.CountLiveObjects(), 0u);
 }
 
 TEST_F(PluginDll, ALibraryWithoutTheTextsIsRefused)
 {
     EXPECT_EQ(RefusalOf(test::BesideProgram("qvKeltApp.dll")).GetCode(), 3605u);
-    EXPORTED(DestroyVerifierGUIFacade)();
+    EXPORTED(m_plugin, DestroyVerifierGUIFacade)();
     EXPECT_EQ(m_host.guiService.CountLiveObjects(), 0u);
 }
 

@@ -2,24 +2,10 @@
 
 #include "foundation/errors/qvException.h"
 #include "platform/windowing/ScopeExit.h"
-
-#include <stdexcept>
+#include "tests/support/Exported.h"
 
 namespace test
 {
-namespace
-{
-
-void* FindExport(HMODULE plugin, const char* name)
-{
-    if (const FARPROC function = ::GetProcAddress(plugin, name))
-        return reinterpret_cast<void*>(function);
-    throw std::runtime_error(std::string(name) + " was not found.");
-}
-
-#define EXPORTED(name) reinterpret_cast<decltype(&name)>(FindExport(m_plugin, #name))
-
-} // namespace
 
 Rig::Rig() : ScriptedHost(folder.Path().wstring())
 {
@@ -40,13 +26,13 @@ Rig::~Rig()
 
 void Rig::Initialise(int instanceCount, const std::filesystem::path& texts)
 {
-    EXPORTED(InitVerifierGUIFacade)(texts.wstring(), frame.Handle(), instanceCount);
+    EXPORTED(m_plugin, InitVerifierGUIFacade)(texts.wstring(), frame.Handle(), instanceCount);
 }
 
 void Rig::Attach()
 {
     const bool first = m_attached.empty();
-    m_attached.emplace_back(EXPORTED(CreateVerifierGUIFacade)())
+    m_attached.emplace_back(EXPORTED(m_plugin, CreateVerifierGUIFacade)())
         ->AttachVerifier(first ? &verifier : &secondVerifier, first ? &view : &secondView, 0, jobFile.wstring());
 }
 
@@ -60,13 +46,13 @@ void Rig::Free()
 {
     qvQuorvexVerifierGUI* const gui = m_attached.back();
     m_attached.pop_back();
-    EXPORTED(FreeVerifierGUIFacade)(gui);
+    EXPORTED(m_plugin, FreeVerifierGUIFacade)(gui);
 }
 
 void Rig::Destroy()
 {
     if (m_attached.empty())
-        return EXPORTED(DestroyVerifierGUIFacade)();
+        return EXPORTED(m_plugin, DestroyVerifierGUIFacade)();
     const ScopeExit theRest([this] { Destroy(); });
     Free();
 }
