@@ -22,18 +22,33 @@ unsigned int ThreadLanguage()
     return LANGIDFROMLCID(::GetThreadLocale());
 }
 
-// The data lives as long as the module is loaded.
+// A resource's data, which is given back when the text has been taken out of it.
 template <typename Char>
-std::basic_string_view<Char> ResourceData(HMODULE module, HRSRC resource)
+class ResourceData
 {
-    const HGLOBAL loaded = ::LoadResource(module, resource);
-    if (!loaded)
-        throw qvmiscException(qvmiscException::kResourceNotLoaded);
-    const void* data = ::LockResource(loaded);
-    if (!data)
-        throw qvmiscException(qvmiscException::kResourceNotLocked);
-    return {static_cast<const Char*>(data), ::SizeofResource(module, resource) / sizeof(Char)};
-}
+public:
+    ResourceData(HMODULE module, HRSRC resource) : m_loaded(::LoadResource(module, resource))
+    {
+        if (!m_loaded)
+            throw qvmiscException(qvmiscException::kResourceNotLoaded);
+        const void* data = ::LockResource(m_loaded);
+        if (!data)
+        {
+            ::FreeResource(m_loaded);
+            throw qvmiscException(qvmiscException::kResourceNotLocked);
+        }
+        m_data = {static_cast<const Char*>(data), ::SizeofResource(module, resource) / sizeof(Char)};
+    }
+    ~ResourceData() { ::FreeResource(m_loaded); }
+    ResourceData(const ResourceData&) = delete;
+    ResourceData& operator=(const ResourceData&) = delete;
+
+    std::basic_string_view<Char> Get() const { return m_data; }
+
+private:
+    HGLOBAL m_loaded;
+    std::basic_string_view<Char> m_data;
+};
 
 // Each string of a block is its length followed by that many characters. None when the block ends too early.
 std::optional<std::wstring_view> StringOfBlock(std::wstring_view block, unsigned int index)
@@ -118,7 +133,8 @@ void qvResourceDll::ParseMessageMap()
     if (!resource)
         throw qvmiscException(qvmiscException::kResourceNotFound);
 
-    const std::string_view data = ResourceData<char>(module, resource);
+    const ResourceData<char> resourceData(module, resource);
+    const std::string_view data = resourceData.Get();
     std::istringstream text{std::string(data.substr(0, data.find('\0')))};
     for (const qvMsgMapEntry& entry : qvMsgMapEntryList(text))
     {
@@ -141,7 +157,8 @@ qvstring qvResourceDll::FetchString(unsigned int stringId) const
 
     if (resource)
     {
-        if (const auto text = StringOfBlock(ResourceData<wchar_t>(module, resource), stringId % kStringsPerBlock))
+        const ResourceData<wchar_t> block(module, resource);
+        if (const auto text = StringOfBlock(block.Get(), stringId % kStringsPerBlock))
             return std::wstring(*text);
     }
     throw qvException(0, L"The message ID " + ToString(stringId) + L" was not found in the resource dll!");

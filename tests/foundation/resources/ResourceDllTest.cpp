@@ -52,6 +52,17 @@ TEST(ResourceDll, SaysWhichTextIsMissing)
               L"The requested message (No. 4) doesn't exist!");
 }
 
+TEST(ResourceDll, WrapsStringIdsPastTheLastBlock)
+{
+    // From 16 x 65535 on, the block numbers start again at 0, which no library has.
+    qvResourceDll library;
+    library.Load(Library("Main"), {{{1, L"W"}, 1048560}, {{2, L"W"}, 1048576}, {{3, L"W"}, 1048591}});
+    EXPECT_EQ(Thrown<qvException>([&] { library.GetMessage(1, L"W"); }).GetMessage(),
+              L"The message ID 1048560 was not found in the resource dll!");
+    EXPECT_EQ(library.GetMessage(2, L"W"), L"first of block 1");
+    EXPECT_EQ(library.GetMessage(3, L"W"), L"last of block 1");
+}
+
 TEST(ResourceDll, LoadReplacesTheLibraryAndItsMap)
 {
     qvResourceDll library(Library("Main"));
