@@ -78,8 +78,11 @@ void qvVrfBarMeasure::ResetEvaluation()
 
 void qvVrfBarMeasure::EndPendingEvaluation()
 {
-    if (m_pendingEvaluation != kNoPart)
-        RefillPartList();
+    if (m_pendingEvaluation == kNoPart)
+        return;
+    RefillPartList();
+    // What was under way worked on the stock as it was.
+    m_evaluationBusy = m_resettingEvaluation = false;
 }
 
 void qvVrfBarMeasure::RedrawEditView()

@@ -153,9 +153,10 @@ void qvVrfBarMeasureList::OnRowChecked(int row)
 
 void qvVrfBarMeasureList::OnRowUnchecked()
 {
+    if (GetCheckedRow() == 0)
+    {
+        GetController()->GetMeasureBar().ResetEvaluation();
+        GetController()->RedrawView();
+    }
     Require(m_editView).DisableGrid();
-    if (GetCheckedRow() != 0)
-        return;
-    GetController()->GetMeasureBar().ResetEvaluation();
-    GetController()->RedrawView();
 }

@@ -80,10 +80,10 @@ void qvVrfBarMeasure::AddPickedPoint(const Point& point, float value, std::int32
         RemovePoints({0});
 
     m_points.push_back({point, m_nextPointNumber++});
-    AppendRow(m_pointList, {point.x, point.y, point.z, value});
     GetController()->GetLabels().AddPointLabel(m_points.back().labelNumber, point, value,
                                                GetController()->GetColorizationMode(), partId, operationNumber,
                                                toolNumber);
+    AppendRow(m_pointList, {point.x, point.y, point.z, value});
 }
 
 void qvVrfBarMeasure::AddDistancePoint(const Point& point)
