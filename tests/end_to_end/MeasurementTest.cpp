@@ -7,7 +7,10 @@ namespace
 {
 
 using namespace host;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Optional;
+using testing::StartsWith;
 
 class Measurement : public HostTest
 {
@@ -36,6 +39,45 @@ TEST_F(Measurement, ADistanceFromFaceToFaceIsTheBlocksLength)
     EXPECT_NEAR(cell(7), 180, 0.5);
     EXPECT_NEAR(cell(8), 90, 0.5);
     EXPECT_NEAR(cell(9), 90, 0.5);
+}
+
+TEST_F(Measurement, AClickOnAPointRemovesItAndTheMenuRemovesRowsWithTheirLabels)
+{
+    const auto points = [&] { return Measure().List(IDC_POINT_LIST).GetItemCount(); };
+    const auto pointLabels = [&] {
+        return std::ranges::count_if(ShownLabels(), [](const std::string& text) { return text.starts_with("Point"); });
+    };
+    Choose(MeasureEntry::Point);
+    Pick(kOnSlug);
+    ASSERT_EQ(points(), 1);
+    EXPECT_EQ(pointLabels(), 1);
+    Pick(kOnSlug);
+    EXPECT_EQ(points(), 0);
+    EXPECT_EQ(pointLabels(), 0);
+
+    for (const Vec3 point : {kOnSlug, Vec3{50, 22, 24}, Vec3{50, 64, 24}})
+        Pick(point);
+    ASSERT_EQ(points(), 3);
+    EXPECT_THAT(Measure().UseMenu(IDC_POINT_LIST, ID_REMOVE_SELECTED_POINTS, {0, 2}),
+                Optional(Contains(ID_REMOVE_SELECTED_POINTS)));
+    EXPECT_NEAR(std::stof(Measure().List(IDC_POINT_LIST).GetItemText(0, 1)), 22, 0.5);
+    EXPECT_EQ(pointLabels(), 1);
+    EXPECT_THAT(Measure().UseMenu(IDC_POINT_LIST, ID_REMOVE_ALL_POINTS), Optional(Contains(ID_REMOVE_ALL_POINTS)));
+    EXPECT_EQ(points(), 0);
+    EXPECT_EQ(pointLabels(), 0);
+}
+
+TEST_F(Measurement, TheZoomButtonsWorkOnTheSpotThatTheHintTellsHowToChoose)
+{
+    const auto scale = [&] { return window->GetView().GetCamera().PixelsPerMillimetre(); };
+    const float before = scale();
+    Choose(MeasureEntry::Zoom);
+    EXPECT_THAT(Measure().Bar().GetDlgItemText(IDC_ZOOM_HINT), StartsWith("Use the left mouse button on the stock"));
+    Pick(kOnSlug);
+    ASSERT_TRUE(Measure().Press(ID_INCREASE_ZOOM));
+    EXPECT_FLOAT_EQ(scale(), 2 * before);
+    ASSERT_TRUE(Measure().Press(ID_DECREASE_ZOOM));
+    EXPECT_FLOAT_EQ(scale(), before);
 }
 
 TEST_F(Measurement, ADoubleClickZoomsInUntilTheModeChanges)
