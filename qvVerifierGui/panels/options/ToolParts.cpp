@@ -65,10 +65,9 @@ void ToolPartMasks::Load(const Params& params)
 void ToolPartMasks::Save(Params& params) const
 {
     for (const ToolPart& part : kToolParts)
-    {
         (params.*part.checked.set)(check & part.bit);
+    for (const ToolPart& part : kToolParts)
         (params.*part.cuts.set)(cut & part.bit);
-    }
 }
 
 void ToolPartMasks::Set(const ToolPart& part, bool checked, bool cuts)

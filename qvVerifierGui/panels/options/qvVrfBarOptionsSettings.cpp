@@ -159,6 +159,7 @@ void qvVrfBarOptions::FillParametersDialog(qvVerifierAdvancedProperties& dialog)
     bool sectionPlaneOn = false;
     controller.RequireVerifier().GetSectionPlane(values.normal, values.shift, sectionPlaneOn);
     values.sectionPlaneOn = sectionPlaneOn;
+    dialog.SetStockBox(ReadStockBox(controller.RequireView()));
     values.showForUncut = verification.GetShowForUncut(instance);
     values.threshold = verification.GetRelativeThreshold(instance);
     values.offset = verification.GetOffsetToTarget(instance);
@@ -170,7 +171,6 @@ void qvVrfBarOptions::FillParametersDialog(qvVerifierAdvancedProperties& dialog)
     dialog.SetDefaults({.offset = static_cast<float>(simulation.GetTargetOffset()),
                         .threshold = static_cast<float>(simulation.ComputeCollDetTolerance()),
                         .resolution = controller.GetDefaultSTLResolution()});
-    dialog.SetStockBox(ReadStockBox(controller.RequireView()));
     dialog.SetController(&controller);
 }
 
