@@ -154,7 +154,6 @@ void RestoreSettings(const qvSavedGLState& saved)
 
 } // namespace
 
-// All is read before anything is changed, so a read that fails leaves nothing to put back.
 qvSavedGLState SaveGLState()
 {
     qvSavedGLState saved;
@@ -165,8 +164,13 @@ qvSavedGLState SaveGLState()
     saved.depthWriteMask = ReadFlag(GL_DEPTH_WRITEMASK);
     saved.depthFunc = ReadInteger(GL_DEPTH_FUNC);
     saved.viewport = ReadViewport();
-    saved.drawBuffer = ReadInteger(GL_DRAW_BUFFER);
-    ReadDepths(saved.viewport, saved.depths);
+
+    // The caller gets no state to restore when this fails, so what has been changed by then goes back here. The draw
+    // buffer is read before it is changed; until then it counts as none, which is not restored.
+    const ScopedUndo onFailure([&, exceptionsBefore = std::uncaught_exceptions()] {
+        if (std::uncaught_exceptions() > exceptionsBefore)
+            RestoreSettings(saved);
+    });
 
     GL::glEnable(GL_CULL_FACE);
     GL::glCullFace(GL_BACK);
@@ -174,7 +178,11 @@ qvSavedGLState SaveGLState()
     GL::glEnable(GL_DEPTH_TEST);
     GL::glDepthMask(GL_TRUE);
     GL::glDepthFunc(GL_LEQUAL);
+
+    saved.drawBuffer = ReadInteger(GL_DRAW_BUFFER);
     GL::glDrawBuffer(GL_NONE);
+
+    ReadDepths(saved.viewport, saved.depths);
     return saved;
 }
 

@@ -1,11 +1,16 @@
 #include "foundation/errors/qvException.h"
+#include "opengl/qvGLContextWrapper.h"
 #include "tests/opengl/support/Reports.h"
+#include "tests/opengl/support/ScopedImport.h"
 #include "tests/refine/Scene.h"
 
 #include <gmock/gmock.h>
 
 #include <map>
 #include <thread>
+
+extern "C" void* __imp_wglGetProcAddress;
+extern "C" void* __imp_GetProcAddress;
 
 using namespace VerifierUtil;
 using test::GLContext;
@@ -162,6 +167,26 @@ TEST(DepthReadback, PassesOnTheErrorOfAThrowingHandler)
     GetErrorHandler().SetMode(test::ErrorMode::Ignore);
     scene.afterRender = [] { GetErrorHandler().SetMode(test::ErrorMode::Throw); };
     EXPECT_THROW(scene.ReadImage(), misc::qvException);
+}
+
+TEST(DepthReadback, PutsTheSettingsBackWhenSavingThemFails)
+{
+    test::Scene scene;
+    DrawCallersFrame();
+    // A table of its own, which has found all that the saving calls but for reading pixels.
+    const qvGLContextWrapper wrapper(qvGLContextKey{2, 1, 0});
+    qvGLFunctions::glCullFace(GL_BACK);
+    qvGLFunctions::glDepthFunc(GL_LESS);
+    qvGLFunctions::glDrawBuffer(GL_BACK);
+    const Snapshot before;
+
+    const test::ScopedImport noDriver(
+        __imp_wglGetProcAddress, +[](const char*) -> PROC { return nullptr; });
+    const test::ScopedImport noExports(
+        __imp_GetProcAddress, +[](HMODULE, const char*) -> FARPROC { return nullptr; });
+    const test::Reports reports(test::ErrorMode::Throw);
+    EXPECT_THROW(scene.ReadImage(), misc::qvException);
+    before.ExpectUnchanged();
 }
 
 TEST(DepthReadback, DoesNothingWithoutAContext)
