@@ -35,6 +35,17 @@ function(qv_add_tests name)
                        PROPERTIES LABELS ${name} TIMEOUT ${arg_TIMEOUT})
 endfunction()
 
+# qv_add_native_check(<test name> <source> <label>): a test that the build machine's own compiler, where there is one,
+# takes the source, which is to need nothing but the standard library and the headers of this tree.
+function(qv_add_native_check name source label)
+  find_program(QV_NATIVE_CXX NAMES g++ c++)
+  if(QV_NATIVE_CXX)
+    add_test(NAME ${name} COMMAND ${QV_NATIVE_CXX} -std=c++20 -Wall -Wextra -Wshadow=local -Werror -fsyntax-only
+                                  -I${PROJECT_SOURCE_DIR} ${source})
+    set_tests_properties(${name} PROPERTIES LABELS ${label})
+  endif()
+endfunction()
+
 # qv_add_benchmark(<name> [USES <target>...] [NEEDS <target>...]): the program bench_<name> from <name>.cpp.
 function(qv_add_benchmark name)
   cmake_parse_arguments(arg "" "" "USES;NEEDS" ${ARGN})

@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(
-    g++-mingw-w64-x86-64-posix cmake ninja-build libboost1.81-dev googletest clang-format librsvg2-bin
+    g++-mingw-w64-x86-64-posix g++ cmake ninja-build libboost1.81-dev googletest clang-format librsvg2-bin
     wine wine64 fonts-wine fonts-liberation libgl1 libgl1-mesa-dri
     xvfb xauth openbox xdotool imagemagick admesh
 )
