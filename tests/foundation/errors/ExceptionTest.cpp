@@ -21,6 +21,12 @@ void ExpectClassIsKept(const Exception& original)
     EXPECT_TRUE(test::Thrown<Exception>([&] { clone->Throw(); }) == original) << typeid(Exception).name();
 }
 
+template <class Exception>
+qvstring MessageOf(unsigned int code)
+{
+    return Exception(code).GetMessage();
+}
+
 } // namespace
 
 TEST(Exception, CarriesTheWholeChainOfCauses)
@@ -50,6 +56,34 @@ TEST(Exception, EachCodedClassHasItsOwnTexts)
     const qvException cause(0, L"cause");
     EXPECT_EQ(qvcadcamException(qvcadcamException::kNullVector, &cause).FullText(),
               L"Can't normalize null vector.:\n cause");
+}
+
+// Callers match on these texts, so a code that loses its row, or takes another's, must show here.
+TEST(Exception, EveryNamedCodeGivesItsText)
+{
+    using M = qvmiscException;
+    using Message = qvstring (*)(unsigned int);
+    const Message misc = MessageOf<qvmiscException>, cadcam = MessageOf<qvcadcamException>,
+                  measures = MessageOf<qvmeasuresException>;
+    const std::tuple<Message, unsigned int, qvstring> cases[] = {
+        {misc, M::kValueToStringFailed, L"Conversion from value to string failed"},
+        {misc, M::kStringTooBig, L"String too big. It can not be stored"},
+        {misc, M::kStringToValueFailed, L"Conversion from string to value failed"},
+        {misc, M::kFileNotLoaded, L"The requested file couldn't be loaded!"},
+        {misc, M::kFileNotUnloaded, L"Failed to unload the resource file!"},
+        {misc, M::kResourceNotLocked, L"Failed locking specified resource!"},
+        {misc, M::kResourceNotLoaded, L"Failed loading specified resource!"},
+        {misc, M::kResourceNotFound, L"The requested resource was not found!"},
+        {misc, M::kInvalidMessageMapEntry, L"Invalid entry found while parsing custom resource QVMSGMAP!"},
+        {misc, M::kResourceDllNotInitialized, L"Resource dll is not initialized!"},
+        {misc, M::kValueOutOfRange, L"Value is out of range"},
+        {misc, M::kUtf8NotSupported, L"UTF-8 encoding is not supported"},
+        {cadcam, qvcadcamException::kNullVector, L"Can't normalize null vector."},
+        {measures, qvmeasuresException::kUnknownUnits, L"Unknown Units"},
+        {measures, qvmeasuresException::kUndefinedScaleFactor, L"Undefined ScaleFactor"},
+    };
+    for (const auto& [message, code, text] : cases)
+        EXPECT_EQ(message(code), text) << "code " << code;
 }
 
 TEST(Exception, CloneAndThrowKeepTheClass)
