@@ -15,9 +15,13 @@ constexpr Cell kNoEditor{-1, -1};
 class ColorListEditing : public ColorListFixture
 {
 protected:
+    // At the middle of the part of the cell that shows.
     void Click(int row, int column, UINT message = WM_LBUTTONDOWN) const
     {
-        const POINT point = CellCentre(row, column);
+        RECT cell = List().GetSubItemRect(row, column, LVIR_LABEL);
+        const RECT client = List().GetClientRect();
+        ::IntersectRect(&cell, &cell, &client);
+        const POINT point{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
         List().PostMessage(message, MK_LBUTTON, MAKELPARAM(point.x, point.y));
         List().PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
         MessageLoop::PumpPending();
@@ -309,6 +313,41 @@ TEST_F(ColorListEditing, TheChosenColourGoesToTheEntryThatTheRowShows)
     Show(OperationNumber, {{1, kRed}, {2, kGreen}});
     Click(0, 1, WM_LBUTTONDBLCLK);
     EXPECT_EQ(List().GetEntries(), (ColorMap{{1, *answer}, {2, kGreen}}));
+}
+
+TEST_F(ColorListEditing, TheHalfShownLastRowOpensItsEditorAndColourChooser)
+{
+    // Room for two rows and a half under the header.
+    const RECT top = List().GetItemRect(0);
+    const int rowHeight = top.bottom - top.top;
+    const RECT window = List().GetWindowRect(), client = List().GetClientRect();
+    List().Resize(window.right - window.left,
+                  window.bottom - window.top - client.bottom + top.top + 2 * rowHeight + rowHeight / 2);
+    const auto expectHalfShown = [&] {
+        const RECT half = List().GetItemRect(2);
+        const int bottom = List().GetClientRect().bottom;
+        EXPECT_EQ(std::pair(List().GetTopIndex(), List().GetCountPerPage()), std::pair(0, 2));
+        EXPECT_TRUE(half.top < bottom && bottom < half.bottom);
+    };
+    std::vector<COLORREF> offered;
+    guiService.GetAnswers().colour = [&](COLORREF color) { return offered.push_back(color), RGB(1, 2, 3); };
+
+    // Selecting the row scrolls it into view: scrolled back, it is cut off again for the click that opens.
+    expectHalfShown();
+    Click(2, 2);
+    List().EnsureVisible(0);
+    expectHalfShown();
+    Click(2, 2);
+    EXPECT_EQ(EditedCell(), Cell(2, 2));
+    Type("0.05");
+    List().SetFocus();
+    EXPECT_EQ(List().GetEntries(), (ColorMap{{0.05f, kRed}, {0.5f, kGreen}, {kOpenTop, kBlue}}));
+
+    List().EnsureVisible(0);
+    expectHalfShown();
+    Click(2, 0);
+    EXPECT_EQ(offered, std::vector{kRed});
+    EXPECT_EQ(List().GetEntries().at(0.05f), RGB(1, 2, 3));
 }
 
 TEST_F(ColorListEditing, AnInsertedColourAppearsOnTheChosenSideOfTheSelectedRow)
