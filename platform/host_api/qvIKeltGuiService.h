@@ -50,8 +50,12 @@ using qvKeltCommandTextCallback = void (*)(UINT commandId, CString& caption, CSt
 using qvKeltCommandImageCallback = void (*)(UINT commandId, bool alternative, qvKeltImageIds& ids);
 using qvKeltMenuTextProvider = misc::qvstring (*)(UINT itemIndex);
 
-// The host's maker of panes and controls. It owns all that it hands out and outlives the plug-in's windows. Resource
-// ids name resources of the module that is the current resource handle during the call. Giving back null does nothing.
+// The host's maker of panes and controls. It owns all that it hands out and outlives the plug-in's windows. Giving back
+// null does nothing.
+//
+// Resource ids name resources of the module that is the current resource handle when the call comes in,
+// ModuleState::Current().GetResourceHandle(): the plug-in's resource library. Read them during the call; afterwards
+// the handle is the host's own again.
 class qvIKeltGuiService
 {
 public:
@@ -59,7 +63,8 @@ public:
     virtual qvIKeltDialogHelper* CreateDialogHelper(CDialog* dialog) = 0;
     // A grid without a window yet. It is never given back: it lives at least as long as its parent window.
     virtual qvIKeltGrid* CreateGrid() = 0;
-    // A child of the parent with two rows, each holding a new view of the given class.
+    // A child of the parent with two rows, each holding a new view of the given class. width is the parent's width in
+    // pixels at the call; the plug-in places the splitter with MoveTo and qvIKeltDockPane::AddToLayout afterwards.
     virtual qvIKeltSplitter* CreateSplitter(CWnd* parent, const CRuntimeClass* upperView,
                                             const CRuntimeClass* lowerView, int width) = 0;
     // Destroys the splitter with its two views.
@@ -68,11 +73,16 @@ public:
     virtual qvIKeltResizer* CreateResizer(CDialog* dialog) = 0;
     // Ends the resizer; the controls stay where they are.
     virtual void ReleaseResizer(qvIKeltResizer* resizer) = 0;
-    // A toolbar at the parent's top, which gets its commands and update requests. Without a parent: the main toolbar.
+    // A toolbar at the parent's top, which gets its commands and update requests. Without a parent: the main toolbar,
+    // whose commands go to the command windows. Each id names a bitmap strip of the buttons' images, 16 or 24 pixels
+    // high, and a toolbar resource (type 241) of the same id: the words 1, image width, image height, button count,
+    // then the command of each button, in order. width is the parent's width in pixels at the call, or 0 for the main
+    // toolbar, whose place is the host's; the plug-in registers the others with AddToLayout or a resizer.
     virtual qvIKeltToolbar* CreateToolbar(CWnd* parent, UINT bitmap16, UINT bitmap24, int width) = 0;
     // Destroys the toolbar. The main toolbar stays in the host's window, but the caller may no longer use it.
     virtual void ReleaseToolbar(qvIKeltToolbar* toolbar) = 0;
-    // A shown pane. baseCommandId is the command of the first instance's pane of the same kind.
+    // A shown pane. baseCommandId is the command of the first instance's pane of the same kind. The images are 16-pixel
+    // PNG images for its title, the second for a dark background.
     virtual qvIKeltDockPane* CreateDockPane(UINT commandId, UINT baseCommandId, UINT paneId, UINT image,
                                             UINT alternativeImage, bool firstInstance) = 0;
     // Destroys the pane's window with all windows inside it.
@@ -81,25 +91,34 @@ public:
     virtual bool PickColor(COLORREF initial, COLORREF& chosen) = 0;
     // The number under which qvIKeltToolbar::SetButtonImage takes the set; never 0.
     virtual int RegisterImageSet(const qvKeltImageSet& images) = 0;
-    // The module state under which windows in the host are created and used.
+    // The module state under which windows in the host are created and used, such as ModuleState::OfProgram(). The
+    // plug-in makes it current for its calls and, around those that pass resource ids, sets its resource handle.
     virtual ModuleState* GetModuleState() = 0;
-    // Called when the host restores its window layout; null removes it.
+    // Called when the host restores its window layout; null removes it. Call it once the facades are attached: it
+    // shows the panes of an instance after the first only while that one is attached. The first instance's panes are
+    // the host's own to save and restore.
     virtual void SetRestoreStateCallback(qvKeltStateCallback callback) = 0;
-    // Called when the host saves its window layout; null removes it.
+    // Called when the host saves its window layout; null removes it. Call it before DestroyVerifierGUIFacade, which
+    // removes both state callbacks.
     virtual void SetSaveStateCallback(qvKeltStateCallback callback) = 0;
     // Asked for the captions and tooltips of commands; it leaves them empty for a command that is not its own.
     virtual void AddCommandTextCallback(qvKeltCommandTextCallback callback) = 0;
     // The callback is not called again.
     virtual void RemoveCommandTextCallback(qvKeltCommandTextCallback callback) = 0;
-    // The window is offered the commands of the host's menu and main toolbar, and their update requests.
+    // The window is offered the commands of the host's menu and main toolbar, and their update requests: each goes to
+    // window->OnCmdMsg until one returns true, as a RoutedMessage of kind Command (code 0), or Update with lParam
+    // pointing to a CommandUpdate. CommandTarget::RouteCommand makes the first; QueryCommand makes the second, and a
+    // Probe where no update handler has said whether the command is enabled.
     virtual void AddCommandWindow(CWnd* window) = 0;
     // The window is offered nothing more.
     virtual void RemoveCommandWindow(CWnd* window) = 0;
-    // The host offers the command in its menu as the one that shows and hides the pane.
+    // The host offers the command in its menu as the one that shows and hides the pane. The command itself goes to the
+    // command windows, which toggle the pane and answer its update request: the host does not toggle it as well.
     virtual void BindPaneToCommand(qvIKeltDockPane* pane, UINT commandId) = 0;
     // Takes the pane's command out of the menu.
     virtual void UnbindPaneFromCommand(qvIKeltDockPane* pane) = 0;
-    // Asked for the images of commands, also for the toolbars that exist already.
+    // Asked for the images of commands, also for the toolbars that exist already. It is never taken back: drop it
+    // before the plug-in's DLL is unloaded.
     virtual void SetCommandImageCallback(qvKeltCommandImageCallback callback) = 0;
     // Lays the shown panes out anew.
     virtual void RefreshPaneLayout() = 0;

@@ -4,7 +4,8 @@
 
 class CWnd;
 
-// The pane id of a splitter's lower row.
+// The pane id of a splitter's lower row. It is the only one that the plug-in names: it never shows or hides the upper
+// row.
 inline constexpr int kSplitterLowerPane = 1133;
 
 // Two views, one above the other, with a bar between them that the user can drag.

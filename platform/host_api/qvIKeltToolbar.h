@@ -12,6 +12,9 @@ using qvKeltCaptionProvider = misc::qvstring (*)(UINT commandId);
 
 // A row of buttons, named by their commands. A command that the toolbar does not have is ignored. A button becomes a
 // drop-down by being given entries, and a check button when its update handler sets a check state.
+//
+// A click reaches the parent as WM_COMMAND with the button's command and code 0, a choice with the code
+// kToolbarDropDownChosen. The update handlers are the parent's: CWnd::FromHandle of the parent, and QueryCommand.
 class qvIKeltToolbar
 {
 public:
@@ -29,7 +32,9 @@ public:
     virtual void SelectDropDownIndex(UINT commandId, int index) = 0;
     // The selected entry, or -1 when there are no entries.
     virtual int GetDropDownIndex(UINT commandId) = 0;
-    // Takes the buttons' captions from the provider. first is false when the texts are only being refreshed.
+    // Takes the buttons' captions from the provider. first is false when the texts are only being refreshed. The
+    // provider is code of the plug-in, and the main toolbar's is never taken back: read the captions here, or drop the
+    // provider before the plug-in's DLL is unloaded.
     virtual void SetCaptionProvider(qvKeltCaptionProvider provider, bool first) = 0;
     // Runs the buttons' update handlers now, as the host does at idle time.
     virtual void UpdateButtons() = 0;

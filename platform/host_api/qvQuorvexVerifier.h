@@ -90,7 +90,9 @@ public:
     // Progress is reported to the handler until null is given.
     virtual void SetProgressHandler(qvQuorvexVerifierProgressHandlerImpl* handler) = 0;
 
-    // The notifier hears of the background refinement until StopQualityDraw.
+    // The notifier hears of the background refinement until StopQualityDraw. OnVerifierReady gives one only while
+    // the autoQualityDraw setting is on. It is code of the plug-in, which never takes it back: let go of it at
+    // StopQualityDraw (freeing a facade stops a running refinement), or at the latest before the DLL is unloaded.
     virtual void SetQualityDrawNotifier(misc::qvAutoPointer<VerifierUtil::RefineNotifier> notifier) = 0;
     // Refines the regions, down to the given level at the most.
     virtual void RefineRegions(int maximumLevel, const VerifierUtil::RefineRegionList& regions) = 0;

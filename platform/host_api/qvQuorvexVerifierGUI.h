@@ -1,4 +1,11 @@
 // The plug-in as its host sees it: the five exported functions and the facade of one GUI instance.
+//
+// Every length that crosses this boundary, either way, is in the display units that the host's facade reports
+// (qvQuorvexFacade::GetDisplayUnitSystem): picked points and values, report positions and deviations, offsets,
+// tolerances. The plug-in converts none of them; SetDisplayUnits only rescales its colour schemes of lengths.
+//
+// The plug-in changes labels and colour schemes without drawing them: the host draws the view again after its calls
+// and notifications. Only the plug-in's own commands, ZoomIn, ZoomOut, RemoveAllParts and ClearAll draw for themselves.
 #pragma once
 
 #include "foundation/text/qvstring.h"
@@ -15,7 +22,8 @@ class qvQuorvexView;
 class qvQuorvexVerifierGUI
 {
 public:
-    // Binds the next free GUI instance. Its ini file is `name` with the extension "ini".
+    // Binds the next free GUI instance. Its ini file is `name` with the extension "ini". Any `tag` will do: the
+    // plug-in keeps it and never reads it.
     virtual void AttachVerifier(qvQuorvexVerifier* verifier, qvQuorvexView* view, std::uint64_t tag,
                                 const misc::qvstring& name) = 0;
     // A click at x, y of the view has hit the stock at the point, where the colorization mode finds the value.
@@ -59,7 +67,8 @@ public:
     virtual void SetChunkDetection(bool on) = 0;
     // Whether a run pauses when a piece comes loose.
     virtual bool IsChunkDetectionOn() = 0;
-    // Lengths are shown in these units from now on: measures::kUnitsMetric or kUnitsInch.
+    // Lengths are shown in these units from now on: measures::kUnitsMetric or kUnitsInch. Call it when the facade's
+    // GetDisplayUnitSystem has changed, with the same value.
     virtual void SetDisplayUnits(const int units) = 0;
 
     // May fail to save the settings; the instance is free again all the same.
@@ -69,13 +78,15 @@ public:
 // The plug-in exports these under exactly these names.
 extern "C"
 {
-    // Builds the panes of that many GUI instances in the host's window.
+    // Builds the panes of that many GUI instances in the host's window. resourceLibrary is the path of a file that
+    // exists as it is written (no search path is tried); the plug-in loads it and lets go of it itself. The texts
+    // come from the first library that a process names, the windows' resources from the latest.
     void InitVerifierGUIFacade(const misc::qvstring& resourceLibrary, HWND hostWindow, std::uint64_t instanceCount);
     // A new facade, not yet attached.
     qvQuorvexVerifierGUI* CreateVerifierGUIFacade();
-    // Ends a facade. Facades are freed in the reverse order of their attachment.
+    // Ends a facade, and saves its settings. Facades are freed in the reverse order of their attachment.
     void FreeVerifierGUIFacade(qvQuorvexVerifierGUI* facade);
-    // Takes down all GUI instances.
+    // Takes down all GUI instances, and takes back the state and command-text callbacks and the command window.
     void DestroyVerifierGUIFacade();
     // May be called at any time.
     std::uint32_t GetVerifierCoreVersion();

@@ -30,9 +30,10 @@ public:
 
     // The instance's name: it is shown in pane titles and owns the instance's labels.
     virtual misc::qvstring GetName() const = 0;
-    // The panels are bound to this view.
+    // The panels are bound to this view. Each attach calls it with true; nothing calls it with false, so it tells only
+    // that the view has been attached once. The host knows of the end from its own FreeVerifierGUIFacade.
     virtual void SetAttached(bool attached) = 0;
-    // The panels of this view are at work.
+    // The panels of this view are at work. Called with true right after SetAttached, and never with false.
     virtual void SetActive(bool active) = 0;
     // The simulation that the view shows; null when there is none.
     virtual qvQuorvexFacade* GetHostFacade() const = 0;
