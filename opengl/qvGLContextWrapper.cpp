@@ -51,6 +51,7 @@ qvGLContextWrapper::qvGLContextWrapper(const qvGLContextKey& key) : m_key(key)
     }
     tables.selected = &tables.byContext[key];
     ++tables.useCount;
+    m_selected = true;
 }
 
 qvGLContextWrapper::~qvGLContextWrapper()
@@ -62,6 +63,8 @@ qvGLContextWrapper::~qvGLContextWrapper()
         return;
     }
 
+    if (!m_selected)
+        return;
     Tables& tables = TheTables();
     const std::lock_guard lock(tables.mutex);
     if (tables.IsSelected(m_key) && --tables.useCount == 0)

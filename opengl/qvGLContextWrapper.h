@@ -22,4 +22,6 @@ private:
     static qvGLFunctions* GetSelectedTable();
 
     qvGLContextKey m_key;
+    // Only a wrapper that took part in the selection may end it.
+    bool m_selected = false;
 };

@@ -61,9 +61,14 @@ public:
     static void glGetIntegerv(GLenum name, GLint* values);
     static void glLoadIdentity();
     static void glMatrixMode(GLenum mode);
+    static void glPixelStorei(GLenum name, GLint value);
+    static void glPixelTransferf(GLenum name, GLfloat value);
+    static void glPixelZoom(GLfloat x, GLfloat y);
     static void glPopAttrib();
+    static void glPopClientAttrib();
     static void glPopMatrix();
     static void glPushAttrib(GLbitfield mask);
+    static void glPushClientAttrib(GLbitfield mask);
     static void glPushMatrix();
     static void glRasterPos3f(GLfloat x, GLfloat y, GLfloat z);
     static void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, void* pixels);

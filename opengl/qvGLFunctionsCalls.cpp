@@ -75,9 +75,29 @@ void qvGLFunctions::glMatrixMode(GLenum mode)
     Call("glMatrixMode", mode);
 }
 
+void qvGLFunctions::glPixelStorei(GLenum name, GLint value)
+{
+    Call("glPixelStorei", name, value);
+}
+
+void qvGLFunctions::glPixelTransferf(GLenum name, GLfloat value)
+{
+    Call("glPixelTransferf", name, value);
+}
+
+void qvGLFunctions::glPixelZoom(GLfloat x, GLfloat y)
+{
+    Call("glPixelZoom", x, y);
+}
+
 void qvGLFunctions::glPopAttrib()
 {
     Call("glPopAttrib");
+}
+
+void qvGLFunctions::glPopClientAttrib()
+{
+    Call("glPopClientAttrib");
 }
 
 void qvGLFunctions::glPopMatrix()
@@ -88,6 +108,11 @@ void qvGLFunctions::glPopMatrix()
 void qvGLFunctions::glPushAttrib(GLbitfield mask)
 {
     Call("glPushAttrib", mask);
+}
+
+void qvGLFunctions::glPushClientAttrib(GLbitfield mask)
+{
+    Call("glPushClientAttrib", mask);
 }
 
 void qvGLFunctions::glPushMatrix()

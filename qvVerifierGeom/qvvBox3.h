@@ -329,9 +329,10 @@ std::pair<qvvAlignedBox3<T>, qvvAlignedBox3<T>> qvvBox3<T>::GetOverlapInFrame(co
         ClipBoxInFrame(inA, inB, a, b);
         ClipBoxInFrame(inB, inA, b, a);
 
-        // The clipping lets in points that are just outside.
-        inA.Intersect(a.GetLocalBox());
-        inB.Intersect(b.GetLocalBox());
+        // The clipping lets in points that are just outside. Where the boxes only touch, all of them may be: held to
+        // the face, they leave the overlap flat.
+        inA.ClampTo(a.GetLocalBox());
+        inB.ClampTo(b.GetLocalBox());
     }
     return {inA, inB};
 }

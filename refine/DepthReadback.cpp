@@ -3,6 +3,7 @@
 #include "opengl/qvGLFunctions.h"
 
 #include <exception>
+#include <utility>
 
 namespace VerifierUtil::qvRefineHelpers
 {
@@ -69,17 +70,53 @@ qvvMatrix4<float> ReadMatrix(GLenum name)
     return qvvMatrix4<float>::FromColumnMajor(columns);
 }
 
-void ReadDepths(const qvViewport& area, std::vector<float>& depths)
-{
-    depths.resize(static_cast<std::size_t>(area.width) * area.height);
-    if (!depths.empty())
-        GL::glReadPixels(area.x, area.y, area.width, area.height, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
-}
-
 [[nodiscard]] auto PushAttributes(GLbitfield groups)
 {
     GL::glPushAttrib(groups);
     return ScopedUndo(GL::glPopAttrib);
+}
+
+[[nodiscard]] auto PushClientAttributes(GLbitfield groups)
+{
+    GL::glPushClientAttrib(groups);
+    return ScopedUndo(GL::glPopClientAttrib);
+}
+
+// Rows of depths follow each other without gaps, padding or skips, in the machine's byte order: for reading (pack) and
+// for drawing (unpack).
+constexpr std::pair<GLenum, GLint> kPlainPixelStore[] = {
+    {GL_PACK_SWAP_BYTES, GL_FALSE}, {GL_PACK_ROW_LENGTH, 0},  {GL_PACK_SKIP_ROWS, 0},
+    {GL_PACK_SKIP_PIXELS, 0},       {GL_PACK_ALIGNMENT, 4},   {GL_UNPACK_SWAP_BYTES, GL_FALSE},
+    {GL_UNPACK_ROW_LENGTH, 0},      {GL_UNPACK_SKIP_ROWS, 0}, {GL_UNPACK_SKIP_PIXELS, 0},
+    {GL_UNPACK_ALIGNMENT, 4}};
+
+// Depths go between memory and the depth buffer as they are, neither scaled, biased nor zoomed, whatever the caller
+// has set. Its settings wait on the attribute stacks meanwhile.
+class PlainPixels
+{
+public:
+    PlainPixels()
+    {
+        for (const auto& [name, value] : kPlainPixelStore)
+            GL::glPixelStorei(name, value);
+        GL::glPixelTransferf(GL_DEPTH_SCALE, 1);
+        GL::glPixelTransferf(GL_DEPTH_BIAS, 0);
+        GL::glPixelZoom(1, 1);
+    }
+
+private:
+    // Popped in the opposite order, and the first also when pushing the second fails.
+    decltype(PushAttributes(0)) m_transfer = PushAttributes(GL_PIXEL_MODE_BIT);
+    decltype(PushClientAttributes(0)) m_store = PushClientAttributes(GL_CLIENT_PIXEL_STORE_BIT);
+};
+
+void ReadDepths(const qvViewport& area, std::vector<float>& depths)
+{
+    depths.resize(static_cast<std::size_t>(area.width) * area.height);
+    if (depths.empty())
+        return;
+    const PlainPixels plain;
+    GL::glReadPixels(area.x, area.y, area.width, area.height, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
 }
 
 // Only the viewport's depths are saved, so nothing outside it may be cleared.
@@ -113,6 +150,7 @@ void DrawDepths(const qvViewport& area, const std::vector<float>& depths)
         GL::glDisable(filter);
 
     GL::glRasterPos3f(-1, -1, 0);
+    const PlainPixels plain;
     GL::glDrawPixels(area.width, area.height, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
 }
 

@@ -180,6 +180,27 @@ TEST(ContextWrapper, SelectsOneContextUntilItsLastWrapperGoes)
     EXPECT_TRUE(GL::GetCurrent().GetLoaded("glFinish"));
 }
 
+TEST(ContextWrapper, LeavesTheSelectionToTheWrappersThatMadeIt)
+{
+    test::Reports reports;
+    const qvGLContextKey first = FreshKey();
+    const qvGLContextKey second = FreshKey();
+    std::optional<qvGLContextWrapper> ofFirst(std::in_place, first);
+    std::optional<qvGLContextWrapper> refused(std::in_place, second);
+    ofFirst.reset();
+    std::optional<qvGLContextWrapper> ofSecond(std::in_place, second);
+    const GL* table = &GL::GetCurrent();
+    EXPECT_THAT(reports.Take(),
+                ElementsAre("Only one instance of qvGLContextWrapper is allowed to exist at any given moment\n"));
+
+    refused.reset();
+    EXPECT_EQ(&GL::GetCurrent(), table);
+    EXPECT_THAT(reports.Take(), IsEmpty());
+    ofSecond.reset();
+    GL::GetCurrent();
+    EXPECT_THAT(reports.Take(), ElementsAre(kNotSelected));
+}
+
 TEST(ContextWrapper, ReportsAnInvalidKeyAndNeverThrowsFromItsDestructor)
 {
     test::Reports reports;

@@ -104,6 +104,53 @@ TYPED_TEST(OrientedBox, FlushFacesLoseNoVertexOfTheOverlap)
     }
 }
 
+TYPED_TEST(OrientedBox, BoxesThatTouchFaceToFaceOverlapOnAFlatPatch)
+{
+    using T = TypeParam;
+    using B = qvvBox3<T>;
+    using Aligned = qvvAlignedBox3<T>;
+    int touching = 0;
+    for (int round = 0; round < 1500; ++round)
+    {
+        SCOPED_TRACE(round);
+        // b turned about the face normal, with its center above a point of a's face: they touch on a patch. Rounding
+        // may part some of them by a hair, which the test of the axes tells.
+        const int normal = round % 3;
+        const T side = round % 2 ? 1 : -1;
+        const auto touchingBox = [&](const B& a) {
+            auto turnAxis = qvvVector3<T>::Zero;
+            turnAxis[normal] = 1;
+            B b = this->RandomBox();
+            b.SetAxes(a.axes * qvvMatrix3<T>::MakeRotation(turnAxis, this->Random(0, 7)));
+            auto onFace = this->RandomVector().ScaleBy(a.extent);
+            onFace[normal] = side * (a.extent[normal] + b.extent[normal]);
+            return b.SetCenter(a.LocalToWorld(onFace));
+        };
+
+        const B a = this->RandomBox();
+        const B b = touchingBox(a);
+        if (!B::IsIntersecting({a, b}))
+            continue;
+        ++touching;
+        const auto [inA, inB] = B::GetOverlapInFrame(a, b);
+        ASSERT_FALSE(inA.IsEmpty() || inB.IsEmpty());
+        EXPECT_NEAR(inA.GetSize()[normal], 0, kTol<T>);
+        EXPECT_NEAR(inB.GetSize()[normal], 0, kTol<T>);
+        EXPECT_NEAR(inA.min[normal], side * a.extent[normal], kTol<T>);
+        EXPECT_GE(B(a).Intersect(b).extent.GetMin(), 0);
+
+        const Aligned aligned = Aligned::FromCenterAndHalfExtent(this->RandomVector(), this->RandomVector(T(0.1), 1));
+        const B other = touchingBox(aligned.ToBox3());
+        if (B::IsIntersecting({aligned.ToBox3(), other}))
+        {
+            const Aligned patch = aligned.GetIntersectionWithBox(other);
+            EXPECT_FALSE(patch.IsEmpty());
+            EXPECT_NEAR(patch.GetSize()[normal], 0, kTol<T>);
+        }
+    }
+    EXPECT_GT(touching, 1000);
+}
+
 TYPED_TEST(OrientedBox, IntersectsWithEqualTouchingAndSeparateBoxes)
 {
     using T = TypeParam;

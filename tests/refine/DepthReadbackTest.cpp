@@ -18,19 +18,56 @@ using test::GLContext;
 namespace
 {
 
-// All that a caller could notice.
+using Settings = std::map<GLenum, std::array<GLfloat, 16>>;
+
+Settings ReadSettings()
+{
+    Settings settings;
+    for (const GLenum name : {GL_CULL_FACE,
+                              GL_CULL_FACE_MODE,
+                              GL_COLOR_WRITEMASK,
+                              GL_DEPTH_TEST,
+                              GL_DEPTH_WRITEMASK,
+                              GL_DEPTH_FUNC,
+                              GL_DRAW_BUFFER,
+                              GL_VIEWPORT,
+                              GL_SCISSOR_TEST,
+                              GL_SCISSOR_BOX,
+                              GL_CURRENT_RASTER_POSITION,
+                              GL_CURRENT_RASTER_POSITION_VALID,
+                              GL_CLIP_PLANE0,
+                              GL_ALPHA_TEST,
+                              GL_STENCIL_TEST,
+                              GL_MATRIX_MODE,
+                              GL_MODELVIEW_MATRIX,
+                              GL_PROJECTION_MATRIX,
+                              GL_ATTRIB_STACK_DEPTH,
+                              GL_CLIENT_ATTRIB_STACK_DEPTH,
+                              GL_PACK_SWAP_BYTES,
+                              GL_PACK_ROW_LENGTH,
+                              GL_PACK_SKIP_ROWS,
+                              GL_PACK_SKIP_PIXELS,
+                              GL_PACK_ALIGNMENT,
+                              GL_UNPACK_SWAP_BYTES,
+                              GL_UNPACK_ROW_LENGTH,
+                              GL_UNPACK_SKIP_ROWS,
+                              GL_UNPACK_SKIP_PIXELS,
+                              GL_UNPACK_ALIGNMENT,
+                              GL_DEPTH_SCALE,
+                              GL_DEPTH_BIAS,
+                              GL_ZOOM_X,
+                              GL_ZOOM_Y})
+        ::glGetFloatv(name, settings[name].data());
+    return settings;
+}
+
+// All that a caller could notice. The pixels are read with the settings that a context starts with.
 struct Snapshot
 {
     Snapshot()
     {
         ::glReadPixels(0, 0, GLContext::kWidth, GLContext::kHeight, GL_RGBA, GL_UNSIGNED_BYTE, colors.data());
         ::glReadPixels(0, 0, GLContext::kWidth, GLContext::kHeight, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, depths.data());
-        for (const GLenum name :
-             {GL_CULL_FACE, GL_CULL_FACE_MODE, GL_COLOR_WRITEMASK, GL_DEPTH_TEST, GL_DEPTH_WRITEMASK, GL_DEPTH_FUNC,
-              GL_DRAW_BUFFER, GL_VIEWPORT, GL_SCISSOR_TEST, GL_SCISSOR_BOX, GL_CURRENT_RASTER_POSITION,
-              GL_CURRENT_RASTER_POSITION_VALID, GL_CLIP_PLANE0, GL_ALPHA_TEST, GL_STENCIL_TEST, GL_MATRIX_MODE,
-              GL_MODELVIEW_MATRIX, GL_PROJECTION_MATRIX, GL_ATTRIB_STACK_DEPTH})
-            ::glGetFloatv(name, settings[name].data());
     }
 
     void ExpectUnchanged() const
@@ -44,7 +81,7 @@ struct Snapshot
 
     std::vector<GLuint> colors = std::vector<GLuint>(GLContext::kWidth * GLContext::kHeight);
     std::vector<GLuint> depths = colors;
-    std::map<GLenum, std::array<GLfloat, 16>> settings;
+    Settings settings = ReadSettings();
 };
 
 // Another picture than the scene's, with depths that differ all over the window.
@@ -140,6 +177,83 @@ TEST(DepthReadback, LeavesColorsDepthsAndSettingsAsTheyWere)
         scene.ReadImage();
         before.ExpectUnchanged();
         ::glPopAttrib();
+    }
+}
+
+// What a caller may have left set for moving pixels.
+struct PixelSettings
+{
+    void Apply() const
+    {
+        for (const auto& [setting, value] : store)
+            ::glPixelStorei(setting, value);
+        for (const auto& [setting, value] : transfer)
+            ::glPixelTransferf(setting, value);
+        ::glPixelZoom(zoom[0], zoom[1]);
+    }
+
+    const char* name;
+    std::vector<std::pair<GLenum, GLint>> store;
+    std::vector<std::pair<GLenum, GLfloat>> transfer = {};
+    std::array<GLfloat, 2> zoom = {1, 1};
+};
+
+TEST(DepthReadback, ReadsAndPutsBackTrueDepthsWhateverThePixelSettings)
+{
+    const PixelSettings callers[] = {
+        {"pack row length", {{GL_PACK_ROW_LENGTH, 64}}},
+        {"pack row length above the width", {{GL_PACK_ROW_LENGTH, 180}}},
+        {"pack skip rows", {{GL_PACK_SKIP_ROWS, 9}}},
+        {"pack skip pixels", {{GL_PACK_SKIP_PIXELS, 7}}},
+        {"pack alignment", {{GL_PACK_ALIGNMENT, 8}}},
+        {"pack byte swap", {{GL_PACK_SWAP_BYTES, GL_TRUE}}},
+        {"unpack row length", {{GL_UNPACK_ROW_LENGTH, 64}}},
+        {"unpack skip rows", {{GL_UNPACK_SKIP_ROWS, 9}}},
+        {"unpack skip pixels", {{GL_UNPACK_SKIP_PIXELS, 7}}},
+        {"unpack alignment", {{GL_UNPACK_ALIGNMENT, 8}}},
+        {"unpack byte swap", {{GL_UNPACK_SWAP_BYTES, GL_TRUE}}},
+        {"depth scale", {}, {{GL_DEPTH_SCALE, 0.5f}}},
+        {"depth bias", {}, {{GL_DEPTH_BIAS, 0.25f}}},
+        {"zoom", {}, {}, {2, 2}},
+        {"zoom down and mirrored", {}, {}, {0.5f, -1}},
+        {"rows and skips both ways",
+         {{GL_PACK_ROW_LENGTH, 160},
+          {GL_PACK_SKIP_ROWS, 3},
+          {GL_PACK_SKIP_PIXELS, 2},
+          {GL_UNPACK_ROW_LENGTH, 170},
+          {GL_UNPACK_SKIP_ROWS, 1},
+          {GL_UNPACK_SKIP_PIXELS, 5}}},
+        {"inverted depths, stretched", {}, {{GL_DEPTH_SCALE, -1}, {GL_DEPTH_BIAS, 1}}, {1, 3}},
+        {"all at once",
+         {{GL_PACK_ROW_LENGTH, 300},
+          {GL_PACK_SKIP_PIXELS, 4},
+          {GL_PACK_ALIGNMENT, 2},
+          {GL_UNPACK_SKIP_ROWS, 4},
+          {GL_UNPACK_ALIGNMENT, 1},
+          {GL_UNPACK_SWAP_BYTES, GL_TRUE}},
+         {{GL_DEPTH_SCALE, 2}, {GL_DEPTH_BIAS, -0.5f}},
+         {-1, 0.5f}}};
+
+    // An odd width, so that an alignment of 8 pads the rows.
+    test::Scene scene;
+    ::glViewport(7, 5, 151, 121);
+    DrawCallersFrame();
+    const std::vector<float> trueDepths = scene.ReadImage().depths;
+    for (const PixelSettings& caller : callers)
+    {
+        SCOPED_TRACE(caller.name);
+        DrawCallersFrame();
+        const Snapshot before;
+        ::glPushAttrib(GL_ALL_ATTRIB_BITS);
+        ::glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+        caller.Apply();
+        const Settings theirs = ReadSettings();
+
+        EXPECT_TRUE(scene.ReadImage().depths == trueDepths);
+        EXPECT_EQ(ReadSettings(), theirs);
+        ::glPopClientAttrib();
+        ::glPopAttrib();
+        before.ExpectUnchanged();
     }
 }
 
