@@ -145,17 +145,6 @@ struct qvvAlignedBox3
     constexpr qvvAlignedBox3& Intersect(const qvvAlignedBox3& b) { return *this = GetIntersection(b, *this); }
     constexpr qvvAlignedBox3& Extend(const Vector3& p) { return Unite({p, p}); }
 
-    // Moves each face that lies outside `limits` onto the nearer face of them, so a box just outside a face becomes
-    // flat on it, where the intersection would turn it inside out. With an empty box on either side, the intersection.
-    constexpr qvvAlignedBox3& ClampTo(const qvvAlignedBox3& limits)
-    {
-        if (IsEmpty() || limits.IsEmpty())
-            return Intersect(limits);
-        min = min.GetClamped(limits.min, limits.max);
-        max = max.GetClamped(limits.min, limits.max);
-        return *this;
-    }
-
     // The bounds of what an oriented box covers of this one.
     qvvAlignedBox3 GetIntersectionWithBox(const qvvBox3<T>& other) const;
     qvvAlignedBox3& IntersectWithBox(const qvvBox3<T>& other) { return *this = GetIntersectionWithBox(other); }
@@ -209,7 +198,19 @@ struct qvvAlignedBox3
     constexpr qvvAlignedBox3& PermuteInverse(int n = 1) { return *this = GetPermutedInverse(n); }
 
 private:
+    friend struct qvvBox3<T>;
     using Checks = qvvChecks::AlignedBox3;
+
+    // Moves each face that lies outside `limits` onto the nearer face of them, so a box just outside a face becomes
+    // flat on it, where the intersection would turn it inside out. With an empty box on either side, the intersection.
+    constexpr qvvAlignedBox3& ClampTo(const qvvAlignedBox3& limits)
+    {
+        if (IsEmpty() || limits.IsEmpty())
+            return Intersect(limits);
+        min = min.GetClamped(limits.min, limits.max);
+        max = max.GetClamped(limits.min, limits.max);
+        return *this;
+    }
 
     // On at least one axis.
     constexpr bool HasSize(auto holds) const
