@@ -2,14 +2,16 @@
 #
 # A drawing is icons/<file>.svg, on a grid of 16 by 16, with currentColor for the ink that turns light on a dark
 # background. It is rendered to the ids that ResourceIds.h gives under IMAGES_<name> and IDP_<name>, and their _ALT.
+# A third column names the drawing of the disabled images. A button on a badge takes the plain one's: greyed, the badge
+# would be a blank square.
 
-#    name                  file
+#    name                  file                disabled
 icon(SAVE_STOCK            SaveStock)
 icon(PARAMETERS            Parameters)
 
 icon(COLORIZATION_MODE     ColorizationMode)
 icon(REFRESH_SCENE         RefreshScene)
-icon(REFRESH_NEEDED        RefreshNeeded)
+icon(REFRESH_NEEDED        RefreshNeeded       RefreshScene)
 icon(AUTO_ADJUST           AutoAdjust)
 icon(RESET_COLORS          ResetColors)
 icon(NO_ADJUSTMENT         NoAdjustment)
@@ -20,7 +22,7 @@ icon(SELECTION_MODE        SelectionMode)
 icon(INCREASE_ZOOM         IncreaseZoom)
 icon(DECREASE_ZOOM         DecreaseZoom)
 icon(CHUNK_ACTION          ChunkAction)
-icon(CHUNK_ACTION_NEEDED   ChunkActionNeeded)
+icon(CHUNK_ACTION_NEEDED   ChunkActionNeeded   ChunkAction)
 icon(APPLY_EVALUATION      ApplyEvaluation)
 icon(REMOVE_EVALUATED_PART RemoveEvaluatedPart)
 icon(CHUNK_DETECTION       ChunkDetection)

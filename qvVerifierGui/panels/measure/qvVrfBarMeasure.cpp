@@ -227,7 +227,7 @@ void qvVrfBarMeasure::SyncFromVerifier()
 
 void qvVrfBarMeasure::ReloadFromHost()
 {
-    m_pointList.DeleteAllItems();
+    EmptyList(m_pointList);
     if (m_measureList)
         m_measureList->GetColorList().DeleteAllItems();
     ClearDistances();

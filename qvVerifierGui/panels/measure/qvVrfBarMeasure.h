@@ -146,6 +146,8 @@ private:
     void RemovePoints(const std::vector<int>& rows);
     void RemoveDistances(const std::vector<int>& rows);
     void RemovePartPoints(const std::vector<int>& rows);
+    // Deletes the rows and shows the first column.
+    static void EmptyList(const CListCtrl& list);
     void ClearDistances();
     void ClearPartPoints();
     void RemoveSelectedRows(const CListCtrl& list, void (qvVrfBarMeasure::*remove)(const std::vector<int>&));

@@ -36,6 +36,28 @@ protected:
     }
 
     int ChunkActionImages() const { return Buttons().GetButton(ID_CHUNK_ACTION).imageSet; }
+
+    // What the toolbar paints for the button.
+    std::vector<COLORREF> ChunkActionPixels() const
+    {
+        const WindowRef row = ::FindWindowExW(Buttons().Handle(), nullptr, TOOLBARCLASSNAMEW, nullptr);
+        const RECT button = row.ScreenToClient(Buttons().GetButtonRect(ID_CHUNK_ACTION));
+        const RECT client = row.GetClientRect();
+        const ClientDC screen(nullptr);
+        const HDC canvas = ::CreateCompatibleDC(screen);
+        const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, client.right, client.bottom);
+        std::vector<COLORREF> pixels;
+        {
+            const ScopedSelection drawn(canvas, bitmap);
+            row.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas), PRF_CLIENT | PRF_ERASEBKGND);
+            for (int y = button.top; y < button.bottom; ++y)
+                for (int x = button.left; x < button.right; ++x)
+                    pixels.push_back(::GetPixel(canvas, x, y));
+        }
+        ::DeleteObject(bitmap);
+        ::DeleteDC(canvas);
+        return pixels;
+    }
 };
 
 TEST_F(Modes, EachEntryHasItsModeItsControlsAndItsButtons)
@@ -205,6 +227,23 @@ TEST_F(Modes, PartPointsRemoveTheirChunksOnRequestAndInTwoModesOnDetection)
         DetectChunks();
         EXPECT_EQ(log.Count("RemoveChunksAtPoints"), entry == kDeleteChunk || entry == kPartPoints) << entry;
     }
+}
+
+TEST_F(Modes, TheChunkButtonLooksWaitingOnlyWhileItCanBePressed)
+{
+    ShowFrame();
+    Choose(kPartPoints);
+    const std::vector<COLORREF> usable = ChunkActionPixels();
+    Choose(kDeleteChunk);
+    const std::vector<COLORREF> disabled = ChunkActionPixels();
+    ASSERT_NE(disabled, usable);
+
+    Choose(kPartPoints);
+    Pick({1, 2, 3});
+    ASSERT_EQ(ChunkActionImages(), ChunkAltImageSet);
+    EXPECT_NE(ChunkActionPixels(), usable);
+    Choose(kDeleteChunk);
+    EXPECT_EQ(ChunkActionPixels(), disabled);
 }
 
 TEST_F(Modes, AHandlerThatTheVerifierKeepsIsHarmlessWithoutItsBar)

@@ -141,6 +141,45 @@ TEST_F(Picking, ClearingAndReloadingKeepOnlyThePartPoints)
     EXPECT_THAT(LabelNames(view), ElementsAre("part_0", "point_0", "distance_0"));
 }
 
+TEST_F(Picking, ARemoveAllCommandScrollsTheEmptyListBackToItsFirstColumn)
+{
+    const struct
+    {
+        Entry entry;
+        int listId;
+        UINT removeAll;
+    } lists[] = {
+        {kPoint, IDC_POINT_LIST, ID_REMOVE_ALL_POINTS},
+        {kDistance, IDC_DISTANCE_LIST, ID_REMOVE_ALL_DISTANCES},
+        {kPartPoints, IDC_PART_LIST, ID_REMOVE_ALL_PARTS},
+    };
+    const auto firstColumnLeft = [](const CListCtrl& list) {
+        const WindowRef header = list.GetHeader();
+        RECT column{};
+        header.SendMessage(HDM_GETITEMRECT, 0, &column);
+        ::MapWindowPoints(header.Handle(), list.Handle(), reinterpret_cast<POINT*>(&column), 2);
+        return column.left;
+    };
+    ShowFrame();
+    // Narrow enough for even the point list to scroll.
+    Pane(PaneKind::Measure).Resize(180, 300);
+    for (const auto& [entry, listId, removeAll] : lists)
+    {
+        SCOPED_TRACE(listId);
+        Choose(entry);
+        Pick({1, 2, 3});
+        Pick({4, 5, 6});
+        const CListCtrl& list = List(listId);
+        list.Scroll(10000, 0);
+        ASSERT_LT(firstColumnLeft(list), 0);
+
+        UseMenu(listId, removeAll);
+        EXPECT_EQ(list.GetItemCount(), 0);
+        EXPECT_EQ(::GetScrollPos(list.Handle(), SB_HORZ), 0);
+        EXPECT_EQ(firstColumnLeft(list), 0);
+    }
+}
+
 struct ListUnderTest
 {
     int entry;
