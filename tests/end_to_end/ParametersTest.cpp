@@ -1,4 +1,4 @@
-// The Parameters dialog, with the real DLL in the sample host.
+// The Parameters dialog and the units, with the real DLL in the sample host.
 #include "tests/end_to_end/HostTest.h"
 
 namespace test
@@ -8,6 +8,9 @@ namespace
 
 using namespace host;
 using testing::ElementsAre;
+
+// The deviation grid's cells: the offset, then minimum and maximum as kept and with the offset.
+constexpr std::pair<int, int> kDeviationLimits[] = {{1, 1}, {3, 1}, {4, 1}, {3, 2}, {4, 2}};
 
 class Parameters : public HostTest
 {
@@ -42,6 +45,14 @@ protected:
         window->GetView().GetVerifier().GetSectionPlane(normal, shift, enabled);
         EXPECT_TRUE(enabled);
         return {ToVec3(normal), shift};
+    }
+
+    std::vector<std::string> DeviationLimits() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& [row, column] : kDeviationLimits)
+            texts.push_back(misc::qvstring(Colors().Cells().GetCell(row, column).text).ToUtf8());
+        return texts;
     }
 
     static void SetSection(HWND dialog, const char* x, const char* y, const char* z, const char* shift)
@@ -105,6 +116,24 @@ TEST_F(Parameters, TheViewShowsThePlaneInForceWhileAWarningIsUp)
                 ElementsAre("Please do not use a zero length vector.", "Please use only numbers: "));
     // OK took the second dialog's plane.
     EXPECT_EQ(SectionInForce().normal, (Vec3{1, 0, 0}));
+}
+
+TEST_F(Parameters, TheDeviationLimitsKeepTheirDigitsInInches)
+{
+    Open();
+    InDialog([](HWND dialog) { Type(dialog, IDC_TARGET_OFFSET, "0.05"); });
+    ASSERT_TRUE(Colors().Choose(ColorEntry::Deviation));
+    ASSERT_TRUE(Colors().Cells().Choose(0, 1, 2)); // gouge and excess
+    EXPECT_THAT(DeviationLimits(), ElementsAre("0.05 mm", "-0.1 mm", "0.1 mm", "-0.05 mm", "0.15 mm"));
+
+    const auto expectInches = [&] {
+        EXPECT_THAT(DeviationLimits(), ElementsAre("0.002 in", "-0.004 in", "0.004 in", "-0.002 in", "0.006 in"));
+    };
+    Command(kCmdInch);
+    expectInches();
+    Open();
+    ASSERT_TRUE(Colors().Choose(ColorEntry::Deviation));
+    expectInches();
 }
 
 } // namespace
