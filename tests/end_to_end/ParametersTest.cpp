@@ -64,6 +64,46 @@ protected:
     }
 };
 
+TEST_F(Parameters, EveryFieldIsThereAtTheNextStart)
+{
+    Open();
+    const std::string path = (folder / "steps" / "step.stl").string();
+    InDialog([&](HWND dialog) {
+        ClickButton(dialog, IDC_SAVE_AT_TOOL_CHANGE);
+        Type(dialog, IDC_TOOL_CHANGE_PATH, path.c_str());
+        ClickButton(dialog, IDC_TOOL_CHANGE_CUSTOM_RESOLUTION);
+        Type(dialog, IDC_TOOL_CHANGE_RESOLUTION, "0.25");
+        Type(dialog, IDC_TARGET_OFFSET, "0.02");
+        Type(dialog, IDC_THRESHOLD, "0.3");
+        ClickButton(dialog, IDC_SHOW_FOR_UNCUT);
+        ClickButton(dialog, IDC_SECTION_ENABLE);
+        SetSection(dialog, "0", "0", "1", "-12");
+    });
+
+    const auto expectKept = [&](const char* offset, const char* threshold) {
+        InDialog([&](HWND dialog) {
+            EXPECT_TRUE(IsTicked(dialog, IDC_SAVE_AT_TOOL_CHANGE));
+            EXPECT_EQ(TextOf(dialog, IDC_TOOL_CHANGE_PATH), path);
+            EXPECT_EQ(TextOf(dialog, IDC_TOOL_CHANGE_RESOLUTION), "0.250000");
+            EXPECT_EQ(TextOf(dialog, IDC_TARGET_OFFSET), offset);
+            EXPECT_EQ(TextOf(dialog, IDC_THRESHOLD), threshold);
+            EXPECT_TRUE(IsTicked(dialog, IDC_SHOW_FOR_UNCUT));
+            EXPECT_TRUE(IsTicked(dialog, IDC_SECTION_ENABLE));
+            EXPECT_EQ(TextOf(dialog, IDC_SECTION_NORMAL_X), "0");
+            EXPECT_EQ(TextOf(dialog, IDC_SECTION_NORMAL_Y), "0");
+            EXPECT_EQ(TextOf(dialog, IDC_SECTION_NORMAL_Z), "1");
+            EXPECT_EQ(TextOf(dialog, IDC_SECTION_SHIFT), "-12");
+        });
+    };
+    Open();
+    expectKept("0.020000", "0.300000");
+
+    // The lengths are kept in the units they were saved in, and shown in those of the next start.
+    Command(kCmdInch);
+    Open();
+    expectKept("0.000787", "0.011811");
+}
+
 // The user holds the mouse on the slider's track and presses Enter: the warning takes the mouse from the slider, which
 // reports the end of its drag while the warning is up.
 TEST_F(Parameters, TheViewShowsThePlaneInForceWhileAWarningIsUp)
