@@ -29,9 +29,9 @@ inline constexpr std::int32_t kAllParts = -1;
 class qvQuorvexVerifier
 {
 public:
-    // Sets the cell size; throws when it refuses the value.
+    // Sets the cell size, in the units of the view's stock box; throws when it refuses the value.
     virtual void SetPrecision(float precision) = 0;
-    // The cell size.
+    // The cell size in the units shown, which the panels' deviations take their decimals from.
     virtual float GetPrecision() const = 0;
     // The distance within which two points of the stock count as neighbours.
     virtual float GetTolerance() const = 0;

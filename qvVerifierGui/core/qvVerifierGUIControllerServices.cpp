@@ -58,9 +58,12 @@ void qvVerifierGUIController::SetDisplayUnits(const int units)
     if (units == m_displayUnits)
         return;
     const double factor = measures::GetUnitsScaleFactor(m_displayUnits, units);
+    // The host gives its precision in the units it now shows, and the deviations want their decimals in those.
+    const int decimals = m_verifier ? DecimalsForPrecision(m_verifier->GetPrecision()) : m_valueDecimals;
     // Should the host fail to give them, units and schemes both stay as they are.
     const qvVrfBarColorization::Schemes schemes = GetColorizationBar().GetLengthSchemes();
     m_displayUnits = units;
+    m_valueDecimals = decimals;
     GetColorizationBar().OnUnitsChanged(factor, schemes);
 }
 

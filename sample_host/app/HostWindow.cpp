@@ -115,6 +115,7 @@ void HostWindow::Close()
     if (!m_plugIn)
         return;
     const ScopeExit stopPlugIn([this] { StopPlugIn(); });
+    m_run.SaveVerificationSettings(m_folder + kHostSettings);
     GetGuiService().SaveLayout();
 }
 
@@ -190,6 +191,8 @@ void HostWindow::StartPlugIn()
     const misc::qvstring settings = m_folder + kJobSettings;
     const int units =
         qvQuorvexVerificationParams(settings, L"verifier", misc::FileExists(settings), false).GetDisplayUnitSystem();
+    // What the plug-in keeps itself, it hands over again once it is attached.
+    m_run.LoadVerificationSettings(m_folder + kHostSettings);
     m_run.SetDisplayUnits(units);
 
     const int count = m_run.GetInstanceCount();

@@ -1,5 +1,7 @@
 #include "sample_host/stock/JobRun.h"
 
+#include "foundation/errors/qvException.h"
+#include "foundation/files/IniFile.h"
 #include "platform/host_api/qvQuorvexDeviationReport.h"
 #include "platform/host_api/qvQuorvexVerifierGUI.h"
 #include "platform/windowing/ScopeExit.h"
@@ -34,6 +36,18 @@ JobData Describe(const Job& job, const misc::qvstring& machineFile)
     }
     return data;
 }
+
+misc::qvstring VerificationSection(int instance)
+{
+    return instance == 0 ? misc::qvstring(L"verification") : L"verification" + std::to_wstring(instance);
+}
+
+// The verification service's settings that outlast the program.
+constexpr std::pair<const wchar_t*, float VerificationSettings::*> kKeptLengths[] = {
+    {L"offsetToTarget", &VerificationSettings::offsetToTarget},
+    {L"relativeThreshold", &VerificationSettings::relativeThreshold}};
+constexpr std::pair<const wchar_t*, bool VerificationSettings::*> kKeptSwitches[] = {
+    {L"showForUncut", &VerificationSettings::showForUncut}};
 
 } // namespace
 
@@ -164,6 +178,48 @@ void JobRun::SetDisplayUnits(int units)
         gui.SetDisplayUnits(units);
     });
     Tick();
+}
+
+void JobRun::SaveVerificationSettings(const misc::qvstring& file)
+{
+    const float millimetres = m_views.empty() ? 1 : m_views.front()->GetVerifier().GetUnit();
+    for (int instance = 0; instance < GetInstanceCount(); ++instance)
+    {
+        const misc::qvstring section = VerificationSection(instance);
+        const VerificationSettings settings = m_facade.GetVerificationService().GetSettings(instance);
+        for (const auto& [key, length] : kKeptLengths)
+            misc::WriteIniFloat(section, key, settings.*length * millimetres, file);
+        for (const auto& [key, flag] : kKeptSwitches)
+            misc::WriteIniInt(section, key, settings.*flag, file);
+    }
+}
+
+void JobRun::LoadVerificationSettings(const misc::qvstring& file)
+{
+    const float millimetres = m_views.empty() ? 1 : m_views.front()->GetVerifier().GetUnit();
+    VerificationService& service = m_facade.GetVerificationService();
+    for (int instance = 0; instance < GetInstanceCount(); ++instance)
+    {
+        const misc::qvstring section = VerificationSection(instance);
+        VerificationSettings settings = service.GetSettings(instance);
+        for (const auto& [key, length] : kKeptLengths)
+        {
+            try
+            {
+                settings.*length = misc::ReadIniFloat(section, key, settings.*length * millimetres, file) / millimetres;
+            }
+            catch (const misc::qvException&)
+            {
+                // What is no number keeps the value.
+            }
+        }
+        for (const auto& [key, flag] : kKeptSwitches)
+            settings.*flag = misc::ReadIniBool(section, key, settings.*flag, file);
+
+        service.SetOffsetToTarget(settings.offsetToTarget, instance);
+        service.SetRelativeThreshold(settings.relativeThreshold, instance);
+        service.SetShowForUncut(settings.showForUncut, instance);
+    }
 }
 
 void JobRun::ShowLabels(Fault fault, bool show)

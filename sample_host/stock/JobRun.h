@@ -50,6 +50,11 @@ public:
     // Measurements and part points are dropped: their numbers are in the old units.
     void SetDisplayUnits(int units);
 
+    // What the user sets of the verification service: in the file's section "verification" for the first instance,
+    // followed by the number for the others, with lengths in millimetres. What is missing or no number keeps its value.
+    void SaveVerificationSettings(const misc::qvstring& file);
+    void LoadVerificationSettings(const misc::qvstring& file);
+
     bool AreLabelsShown(Fault fault) const { return fault == Fault::Gouge ? m_gougesShown : m_excessesShown; }
     void ShowLabels(Fault fault, bool show);
     void ClearLabels();

@@ -35,6 +35,11 @@ void Verifier::SetPrecision(float precision)
     FitGrid();
 }
 
+float Verifier::GetPrecision() const
+{
+    return m_precision / GetUnit();
+}
+
 float Verifier::GetTolerance() const
 {
     return kNeighbourhood / GetUnit();

@@ -37,14 +37,15 @@ protected:
 // The stock of one GUI instance.
 //
 // What the user measures and reads is in the display units: picks, part points and their tolerance, reports, colour
-// limits, offset and threshold. What describes the model stays in millimetres: precision, section plane and files.
+// limits, offset and threshold, and the precision read back, which says how many decimals those deserve. What
+// describes the model stays in millimetres: the precision set, section plane and files.
 class Verifier final : public qvQuorvexVerifier
 {
 public:
     Verifier(const Job& job, Facade& facade, int instance, Viewer& viewer);
 
     void SetPrecision(float precision) override;
-    float GetPrecision() const override { return m_precision; }
+    float GetPrecision() const override;
     float GetTolerance() const override;
 
     // Nothing but the flute touches a height field, and the relative threshold says what is a gouge.

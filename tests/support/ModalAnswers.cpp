@@ -156,6 +156,10 @@ void ModalAnswers::Answer(HWND dialog)
     if (IsMessageBox(dialog))
     {
         m_boxes.push_back({BoxText(dialog), TextOf(dialog), IsModal(dialog)});
+        if (m_boxLook)
+        {
+            EXPECT_NO_THROW(m_boxLook(dialog));
+        }
         ::PostMessageA(dialog, WM_COMMAND, AgreeingButton(dialog), 0);
         return;
     }

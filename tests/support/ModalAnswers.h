@@ -42,6 +42,8 @@ public:
     void OnNextDialog(Script script) { m_scripts.push_back(std::move(script)); }
     // For a dialog that may rightly fail to come up.
     void ForgetScripts() { m_scripts.clear(); }
+    // Runs for each message box from now on, while it shows and before it is answered.
+    void WhileBoxShows(Script look) { m_boxLook = std::move(look); }
 
     const std::vector<SeenBox>& Boxes() const { return m_boxes; }
     std::vector<std::string> BoxTexts() const;
@@ -62,6 +64,7 @@ private:
     ModalAnswers* m_outer;
     UINT_PTR m_timer;
     std::deque<Script> m_scripts;
+    Script m_boxLook;
     std::vector<SeenBox> m_boxes;
     // In the order of their opening.
     std::vector<OpenDialog> m_open;

@@ -147,6 +147,8 @@ void qvVerifierAdvancedProperties::OnDefault()
 
 void qvVerifierAdvancedProperties::OnOK()
 {
+    // Until OK has taken them, the fields are no plane to show.
+    const ScopedValue held(m_previewHeld, true);
     if (!ControlsToMembers())
         return;
     if (IsDlgButtonChecked(IDC_TOOL_CHANGE_CUSTOM_RESOLUTION))
@@ -200,7 +202,7 @@ void qvVerifierAdvancedProperties::OnBrowse()
 
 void qvVerifierAdvancedProperties::OnHScroll(UINT, HWND control)
 {
-    if (control == m_slider.Handle() && !m_sliding)
+    if (control == m_slider.Handle() && !m_previewHeld)
         OnSlide();
     else
         Default();
@@ -209,7 +211,7 @@ void qvVerifierAdvancedProperties::OnHScroll(UINT, HWND control)
 void qvVerifierAdvancedProperties::OnSlide()
 {
     // A warning takes the mouse from the slider, which then reports once more and may never see the button come up.
-    const ScopedValue sliding(m_sliding, true);
+    const ScopedValue held(m_previewHeld, true);
     if (!ControlsToMembers() || !CheckNormal())
     {
         PostMessage(kMsgReleaseSlider);
@@ -229,7 +231,7 @@ void qvVerifierAdvancedProperties::OnSlide()
 // This has to wait for its turn: after a click beside the thumb, the slider takes the mouse only once it has reported.
 void qvVerifierAdvancedProperties::ReleaseSlider()
 {
-    const ScopedValue sliding(m_sliding, true);
+    const ScopedValue held(m_previewHeld, true);
     m_slider.SendMessage(WM_LBUTTONUP);
     // If the button came up during the warning, the slider believes that it has let go already.
     if (::GetCapture() == m_slider.Handle())

@@ -77,5 +77,7 @@ private:
     StockBox m_stockBox;
     qvVerifierGUIController* m_controller = nullptr;
     CSliderCtrl m_slider;
-    bool m_sliding = false;
+    // While set, a report of the slider moves no plane: one is being handled, or a warning of OK is up. A warning
+    // takes the mouse from the slider, which then reports the end of its drag with the fields as they are.
+    bool m_previewHeld = false;
 };

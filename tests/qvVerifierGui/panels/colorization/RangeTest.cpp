@@ -215,6 +215,18 @@ TEST_F(Range, AChangeOfUnitsRescalesTheLengthsShownOrNot)
     EXPECT_EQ(GridColumn(), "Automatic|0 mm|Limit|-2 mm|2 mm|9");
 }
 
+TEST_F(Range, AChangeOfUnitsTakesTheDecimalsOfTheDeviationsAgain)
+{
+    StartIn(Comparison);
+    EXPECT_EQ(GridColumn(), "Automatic|0 mm|Limit|-0.08 mm|0.08 mm|9");
+
+    // The host gives its precision in the units that it shows.
+    verifier.precision = 0.05f / 25.4f;
+    view.deviationStep = 0.01f / 25.4f;
+    Gui().SetDisplayUnits(measures::kUnitsInch);
+    EXPECT_EQ(GridColumn(), "Automatic|0 in|Limit|-0.0031 in|0.0031 in|9");
+}
+
 TEST_F(Range, ALoadedGradientKeepsItsCentralClassWhenItsColorsAreMadeAnew)
 {
     StoreParams([](Params& params) { params.SetHeightchangeColorScheme(L"-5,1,0,0;5,0,1,0;max,0,0,1"); });

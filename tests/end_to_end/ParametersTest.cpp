@@ -1,0 +1,180 @@
+// The Parameters dialog and the units, with the real DLL in the sample host.
+#include "tests/end_to_end/HostTest.h"
+
+namespace test
+{
+namespace
+{
+
+using namespace host;
+using testing::ElementsAre;
+
+// The deviation grid's cells: the offset, then minimum and maximum as kept and with the offset.
+constexpr std::pair<int, int> kDeviationLimits[] = {{1, 1}, {3, 1}, {4, 1}, {3, 2}, {4, 2}};
+
+class Parameters : public HostTest
+{
+protected:
+    // Opens the dialog, runs the script in it and presses OK.
+    void InDialog(const ModalAnswers::Script& script)
+    {
+        user.OnNextDialog([&](HWND dialog) {
+            script(dialog);
+            ClickButton(dialog, IDOK);
+        });
+        ASSERT_TRUE(Options().Press(ID_PARAMETERS));
+    }
+
+    // What the view's window shows, painted anew where it is due.
+    std::vector<std::uint32_t> Look() const
+    {
+        const WindowRef view = window->GetViewWindow();
+        view.RedrawWindow(RDW_UPDATENOW);
+        Picture picture(view.GetClientRect().right, view.GetClientRect().bottom);
+        const HDC dc = ::GetDC(view.Handle());
+        picture.CopyFrom(dc);
+        ::ReleaseDC(view.Handle(), dc);
+        return {picture.Pixels().begin(), picture.Pixels().end()};
+    }
+
+    Plane SectionInForce() const
+    {
+        cadcam::qvTPoint3d<float> normal;
+        float shift = 0;
+        bool enabled = false;
+        window->GetView().GetVerifier().GetSectionPlane(normal, shift, enabled);
+        EXPECT_TRUE(enabled);
+        return {ToVec3(normal), shift};
+    }
+
+    std::vector<std::string> DeviationLimits() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& [row, column] : kDeviationLimits)
+            texts.push_back(misc::qvstring(Colors().Cells().GetCell(row, column).text).ToUtf8());
+        return texts;
+    }
+
+    static void SetSection(HWND dialog, const char* x, const char* y, const char* z, const char* shift)
+    {
+        Type(dialog, IDC_SECTION_NORMAL_X, x);
+        Type(dialog, IDC_SECTION_NORMAL_Y, y);
+        Type(dialog, IDC_SECTION_NORMAL_Z, z);
+        Type(dialog, IDC_SECTION_SHIFT, shift);
+    }
+};
+
+TEST_F(Parameters, EveryFieldIsThereAtTheNextStart)
+{
+    Open();
+    const std::string path = (folder / "steps" / "step.stl").string();
+    InDialog([&](HWND dialog) {
+        ClickButton(dialog, IDC_SAVE_AT_TOOL_CHANGE);
+        Type(dialog, IDC_TOOL_CHANGE_PATH, path.c_str());
+        ClickButton(dialog, IDC_TOOL_CHANGE_CUSTOM_RESOLUTION);
+        Type(dialog, IDC_TOOL_CHANGE_RESOLUTION, "0.25");
+        Type(dialog, IDC_TARGET_OFFSET, "0.02");
+        Type(dialog, IDC_THRESHOLD, "0.3");
+        ClickButton(dialog, IDC_SHOW_FOR_UNCUT);
+        ClickButton(dialog, IDC_SECTION_ENABLE);
+        SetSection(dialog, "0", "0", "1", "-12");
+    });
+
+    const auto expectKept = [&](const char* offset, const char* threshold) {
+        InDialog([&](HWND dialog) {
+            EXPECT_TRUE(IsTicked(dialog, IDC_SAVE_AT_TOOL_CHANGE));
+            EXPECT_EQ(TextOf(dialog, IDC_TOOL_CHANGE_PATH), path);
+            EXPECT_EQ(TextOf(dialog, IDC_TOOL_CHANGE_RESOLUTION), "0.250000");
+            EXPECT_EQ(TextOf(dialog, IDC_TARGET_OFFSET), offset);
+            EXPECT_EQ(TextOf(dialog, IDC_THRESHOLD), threshold);
+            EXPECT_TRUE(IsTicked(dialog, IDC_SHOW_FOR_UNCUT));
+            EXPECT_TRUE(IsTicked(dialog, IDC_SECTION_ENABLE));
+            EXPECT_EQ(TextOf(dialog, IDC_SECTION_NORMAL_X), "0");
+            EXPECT_EQ(TextOf(dialog, IDC_SECTION_NORMAL_Y), "0");
+            EXPECT_EQ(TextOf(dialog, IDC_SECTION_NORMAL_Z), "1");
+            EXPECT_EQ(TextOf(dialog, IDC_SECTION_SHIFT), "-12");
+        });
+    };
+    Open();
+    expectKept("0.020000", "0.300000");
+
+    // The lengths are kept in the units they were saved in, and shown in those of the next start.
+    Command(kCmdInch);
+    Open();
+    expectKept("0.000787", "0.011811");
+}
+
+// The user holds the mouse on the slider's track and presses Enter: the warning takes the mouse from the slider, which
+// reports the end of its drag while the warning is up.
+TEST_F(Parameters, TheViewShowsThePlaneInForceWhileAWarningIsUp)
+{
+    Open();
+    InDialog([](HWND dialog) {
+        ClickButton(dialog, IDC_SECTION_ENABLE);
+        SetSection(dialog, "0", "0", "1", "-12");
+    });
+
+    Plane inForce{};
+    std::vector<std::uint32_t> shown;
+    const auto holdTheSlider = [&](HWND dialog) {
+        const WindowRef slider = Control(dialog, IDC_SECTION_SLIDER);
+        RECT thumb{};
+        slider.SendMessage(TBM_GETTHUMBRECT, 0, &thumb);
+        slider.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(thumb.right + 40, (thumb.top + thumb.bottom) / 2));
+        ASSERT_EQ(::GetCapture(), slider.Handle());
+        inForce = SectionInForce();
+        shown = Look();
+    };
+    int looks = 0;
+    user.WhileBoxShows([&](HWND) {
+        ++looks;
+        const Plane seen = SectionInForce();
+        EXPECT_EQ(seen.normal, inForce.normal);
+        EXPECT_EQ(seen.shift, inForce.shift);
+        EXPECT_TRUE(Look() == shown) << "the view shows another cut";
+    });
+
+    const auto pressOk = [&](const ModalAnswers::Script& enter) {
+        user.OnNextDialog([&](HWND dialog) {
+            ASSERT_NO_FATAL_FAILURE(holdTheSlider(dialog));
+            enter(dialog);
+            ClickButton(dialog, IDOK);
+        });
+        ASSERT_TRUE(Options().Press(ID_PARAMETERS));
+    };
+    pressOk([](HWND dialog) { SetSection(dialog, "0", "0", "0", "-12"); });
+    pressOk([](HWND dialog) {
+        SetSection(dialog, "1", "0", "0", "-50");
+        ClickButton(dialog, IDC_SAVE_AT_TOOL_CHANGE);
+        Type(dialog, IDC_TOOL_CHANGE_PATH, "step.stl");
+        ClickButton(dialog, IDC_TOOL_CHANGE_CUSTOM_RESOLUTION);
+        Type(dialog, IDC_TOOL_CHANGE_RESOLUTION, "fine");
+    });
+
+    EXPECT_EQ(looks, 2);
+    EXPECT_THAT(user.TakeBoxTexts(),
+                ElementsAre("Please do not use a zero length vector.", "Please use only numbers: "));
+    // OK took the second dialog's plane.
+    EXPECT_EQ(SectionInForce().normal, (Vec3{1, 0, 0}));
+}
+
+TEST_F(Parameters, TheDeviationLimitsKeepTheirDigitsInInches)
+{
+    Open();
+    InDialog([](HWND dialog) { Type(dialog, IDC_TARGET_OFFSET, "0.05"); });
+    ASSERT_TRUE(Colors().Choose(ColorEntry::Deviation));
+    ASSERT_TRUE(Colors().Cells().Choose(0, 1, 2)); // gouge and excess
+    EXPECT_THAT(DeviationLimits(), ElementsAre("0.05 mm", "-0.1 mm", "0.1 mm", "-0.05 mm", "0.15 mm"));
+
+    const auto expectInches = [&] {
+        EXPECT_THAT(DeviationLimits(), ElementsAre("0.002 in", "-0.004 in", "0.004 in", "-0.002 in", "0.006 in"));
+    };
+    Command(kCmdInch);
+    expectInches();
+    Open();
+    ASSERT_TRUE(Colors().Choose(ColorEntry::Deviation));
+    expectInches();
+}
+
+} // namespace
+} // namespace test
