@@ -1,8 +1,10 @@
 // The plug-in as its host sees it: the five exported functions and the facade of one GUI instance.
 //
-// Every length that crosses this boundary, either way, is in the display units that the host's facade reports
-// (qvQuorvexFacade::GetDisplayUnitSystem): picked points and values, report positions and deviations, offsets,
-// tolerances. The plug-in converts none of them; SetDisplayUnits only rescales its colour schemes of lengths.
+// Every length that the user measures or reads crosses this boundary, either way, in the display units that the host's
+// facade reports (qvQuorvexFacade::GetDisplayUnitSystem): picked points and values, report positions and deviations,
+// offsets, tolerances, the verifier's precision read back. The plug-in converts none of them; SetDisplayUnits only
+// rescales its colour schemes of lengths and takes the deviations' decimals again. What describes the model (the
+// stock box, the section plane, the precision set) is in the model's units.
 //
 // The plug-in changes labels and colour schemes without drawing them: the host draws the view again after its calls
 // and notifications. Only the plug-in's own commands, ZoomIn, ZoomOut, RemoveAllParts and ClearAll draw for themselves.
