@@ -81,6 +81,14 @@ start_wine() {
 
     # So does Wine's desktop, which starts with the first window and ends a second after the last program. Start it
     # here (rundll32 opens a window and leaves) and keep it up with a shell that waits for input which never comes.
-    read -r < <(exec wine cmd /c 'start /wait rundll32 & echo up & pause' {prefix_lock}>&- <> <(:) 2>/dev/null) ||
-        { echo "Wine's desktop did not start." >&2 && exit 1; }
+    # On a busy machine Wine may fail to start the shell, silently: that is worth another try.
+    local attempt
+    for attempt in 1 2 3; do
+        read -r < <(exec wine cmd /c 'start /wait rundll32 & echo up & pause' {prefix_lock}>&- <> <(:) \
+            2>>"$WINEPREFIX.log") && return
+        echo "Wine's desktop did not start (attempt $attempt)." >>"$WINEPREFIX.log"
+    done
+    cat "$WINEPREFIX.log" >&2
+    echo "Wine's desktop did not start." >&2
+    exit 1
 }
