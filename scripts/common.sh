@@ -75,12 +75,25 @@ start_wine() {
     wine_started=yes
     wineserver -k 2>/dev/null && wineserver -w
     wineserver -p {prefix_lock}>&-
-    # Wine's own services keep the output of the program that started them, and would hold a test's pipe open.
-    wineboot {prefix_lock}>&- </dev/null >"$WINEPREFIX.log" 2>&1 ||
-        { cat "$WINEPREFIX.log" >&2 && exit 1; }
+    # Wine's own services keep the output of the program that started them, and would hold a test's pipe open. On a
+    # busy machine Wine may fail to start a program ("ShellExecuteEx failed: Internal error."), wineboot as well.
+    local attempt
+    : >"$WINEPREFIX.log"
+    for attempt in 1 2 3; do
+        wineboot {prefix_lock}>&- </dev/null >>"$WINEPREFIX.log" 2>&1 && break
+        echo "wineboot failed (attempt $attempt)." >>"$WINEPREFIX.log"
+        ((attempt < 3)) || { cat "$WINEPREFIX.log" >&2 && exit 1; }
+    done
 
     # So does Wine's desktop, which starts with the first window and ends a second after the last program. Start it
     # here (rundll32 opens a window and leaves) and keep it up with a shell that waits for input which never comes.
-    read -r < <(exec wine cmd /c 'start /wait rundll32 & echo up & pause' {prefix_lock}>&- <> <(:) 2>/dev/null) ||
-        { echo "Wine's desktop did not start." >&2 && exit 1; }
+    # Wine may fail to start the shell as well, silently.
+    for attempt in 1 2 3; do
+        read -r < <(exec wine cmd /c 'start /wait rundll32 & echo up & pause' {prefix_lock}>&- <> <(:) \
+            2>>"$WINEPREFIX.log") && return
+        echo "Wine's desktop did not start (attempt $attempt)." >>"$WINEPREFIX.log"
+    done
+    cat "$WINEPREFIX.log" >&2
+    echo "Wine's desktop did not start." >&2
+    exit 1
 }
