@@ -44,18 +44,14 @@ protected:
         const RECT button = row.ScreenToClient(Buttons().GetButtonRect(ID_CHUNK_ACTION));
         const RECT client = row.GetClientRect();
         const ClientDC screen(nullptr);
-        const HDC canvas = ::CreateCompatibleDC(screen);
-        const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, client.right, client.bottom);
+        const std::unique_ptr<HDC__, decltype(&::DeleteDC)> canvas(::CreateCompatibleDC(screen), ::DeleteDC);
+        const GdiObject<HBITMAP> bitmap(::CreateCompatibleBitmap(screen, client.right, client.bottom));
+        const ScopedSelection drawn(canvas.get(), bitmap.get());
+        row.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.get()), PRF_CLIENT | PRF_ERASEBKGND);
         std::vector<COLORREF> pixels;
-        {
-            const ScopedSelection drawn(canvas, bitmap);
-            row.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas), PRF_CLIENT | PRF_ERASEBKGND);
-            for (int y = button.top; y < button.bottom; ++y)
-                for (int x = button.left; x < button.right; ++x)
-                    pixels.push_back(::GetPixel(canvas, x, y));
-        }
-        ::DeleteObject(bitmap);
-        ::DeleteDC(canvas);
+        for (int y = button.top; y < button.bottom; ++y)
+            for (int x = button.left; x < button.right; ++x)
+                pixels.push_back(::GetPixel(canvas.get(), x, y));
         return pixels;
     }
 };
