@@ -46,6 +46,7 @@ public:
 
     // Calls through the current table. A function that cannot be found is reported and skipped, and its result is 0.
 
+    static void glBindBuffer(GLenum target, GLuint buffer);
     static void glClear(GLbitfield mask);
     static void glColorMask(GLboolean red, GLboolean green, GLboolean blue, GLboolean alpha);
     static void glCullFace(GLenum face);
@@ -59,6 +60,7 @@ public:
     static void glGetBooleanv(GLenum name, GLboolean* values);
     static void glGetFloatv(GLenum name, GLfloat* values);
     static void glGetIntegerv(GLenum name, GLint* values);
+    static const GLubyte* glGetString(GLenum name);
     static void glLoadIdentity();
     static void glMatrixMode(GLenum mode);
     static void glPixelStorei(GLenum name, GLint value);

@@ -1,5 +1,10 @@
 #include "opengl/qvGLFunctions.h"
 
+void qvGLFunctions::glBindBuffer(GLenum target, GLuint buffer)
+{
+    Call("glBindBuffer", target, buffer);
+}
+
 void qvGLFunctions::glClear(GLbitfield mask)
 {
     Call("glClear", mask);
@@ -63,6 +68,11 @@ void qvGLFunctions::glGetFloatv(GLenum name, GLfloat* values)
 void qvGLFunctions::glGetIntegerv(GLenum name, GLint* values)
 {
     Call("glGetIntegerv", name, values);
+}
+
+const GLubyte* qvGLFunctions::glGetString(GLenum name)
+{
+    return Call<const GLubyte*>("glGetString", name);
 }
 
 void qvGLFunctions::glLoadIdentity()

@@ -2,7 +2,10 @@
 
 #include "opengl/qvGLFunctions.h"
 
+#include <GL/glext.h>
+
 #include <exception>
+#include <string>
 #include <utility>
 
 namespace VerifierUtil::qvRefineHelpers
@@ -90,8 +93,26 @@ constexpr std::pair<GLenum, GLint> kPlainPixelStore[] = {
     {GL_UNPACK_ROW_LENGTH, 0},      {GL_UNPACK_SKIP_ROWS, 0}, {GL_UNPACK_SKIP_PIXELS, 0},
     {GL_UNPACK_ALIGNMENT, 4}};
 
-// Depths go between memory and the depth buffer as they are, neither scaled, biased nor zoomed, whatever the caller
-// has set. Its settings wait on the attribute stacks meanwhile.
+// Pixel buffer objects came with OpenGL 2.1, and before it as an extension. Without them, naming their targets would
+// leave an error for the caller to find.
+bool HasPixelBuffers()
+{
+    if (!GL::GetCurrent().GetLoaded("glBindBuffer"))
+        return false;
+    int major = 0;
+    int minor = 0;
+    if (!GL::ParseVersion(major, minor))
+        return false;
+    if (std::pair(major, minor) >= std::pair(2, 1))
+        return true;
+    const auto* names = reinterpret_cast<const char*>(GL::glGetString(GL_EXTENSIONS));
+    const std::string extensions = " " + std::string(names ? names : "") + " ";
+    return extensions.find(" GL_ARB_pixel_buffer_object ") != std::string::npos ||
+           extensions.find(" GL_EXT_pixel_buffer_object ") != std::string::npos;
+}
+
+// Depths go between our memory and the depth buffer as they are, neither scaled, biased nor zoomed, whatever the
+// caller has set. Its settings wait on the attribute stacks meanwhile.
 class PlainPixels
 {
 public:
@@ -102,6 +123,13 @@ public:
         GL::glPixelTransferf(GL_DEPTH_SCALE, 1);
         GL::glPixelTransferf(GL_DEPTH_BIAS, 0);
         GL::glPixelZoom(1, 1);
+        // A bound pixel buffer would take the depths in place of our memory, or give its own. Its binding is one of
+        // the pixel-store settings, and comes back with them.
+        if (HasPixelBuffers())
+        {
+            GL::glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+            GL::glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+        }
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "tests/opengl/support/ScopedImport.h"
 #include "tests/refine/Scene.h"
 
+#include <GL/glext.h>
 #include <gmock/gmock.h>
 
 #include <map>
@@ -56,7 +57,9 @@ Settings ReadSettings()
                               GL_DEPTH_SCALE,
                               GL_DEPTH_BIAS,
                               GL_ZOOM_X,
-                              GL_ZOOM_Y})
+                              GL_ZOOM_Y,
+                              GL_PIXEL_PACK_BUFFER_BINDING,
+                              GL_PIXEL_UNPACK_BUFFER_BINDING})
         ::glGetFloatv(name, settings[name].data());
     return settings;
 }
@@ -196,6 +199,45 @@ struct PixelSettings
     std::vector<std::pair<GLenum, GLint>> store;
     std::vector<std::pair<GLenum, GLfloat>> transfer = {};
     std::array<GLfloat, 2> zoom = {1, 1};
+    // Targets that get a buffer object of their own bound.
+    std::vector<GLenum> buffers = {};
+};
+
+template <class Function>
+Function Find(const char* name)
+{
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::wglGetProcAddress(name)));
+}
+
+// Buffer objects that a caller has left bound, with room for the window's depths. They go with the scope, and their
+// bindings with them.
+class BoundBuffers
+{
+public:
+    explicit BoundBuffers(const std::vector<GLenum>& targets) : m_names(targets.size())
+    {
+        if (targets.empty())
+            return;
+        Find<PFNGLGENBUFFERSPROC>("glGenBuffers")(static_cast<GLsizei>(m_names.size()), m_names.data());
+        for (std::size_t index = 0; index < targets.size(); ++index)
+        {
+            Find<PFNGLBINDBUFFERPROC>("glBindBuffer")(targets[index], m_names[index]);
+            Find<PFNGLBUFFERDATAPROC>("glBufferData")(
+                targets[index], GLContext::kWidth * GLContext::kHeight * sizeof(float), nullptr, GL_STREAM_COPY);
+        }
+    }
+
+    ~BoundBuffers()
+    {
+        if (!m_names.empty())
+            Find<PFNGLDELETEBUFFERSPROC>("glDeleteBuffers")(static_cast<GLsizei>(m_names.size()), m_names.data());
+    }
+
+    BoundBuffers(const BoundBuffers&) = delete;
+    BoundBuffers& operator=(const BoundBuffers&) = delete;
+
+private:
+    std::vector<GLuint> m_names;
 };
 
 TEST(DepthReadback, ReadsAndPutsBackTrueDepthsWhateverThePixelSettings)
@@ -232,7 +274,9 @@ TEST(DepthReadback, ReadsAndPutsBackTrueDepthsWhateverThePixelSettings)
           {GL_UNPACK_ALIGNMENT, 1},
           {GL_UNPACK_SWAP_BYTES, GL_TRUE}},
          {{GL_DEPTH_SCALE, 2}, {GL_DEPTH_BIAS, -0.5f}},
-         {-1, 0.5f}}};
+         {-1, 0.5f}},
+        {"a pixel pack buffer", {}, {}, {1, 1}, {GL_PIXEL_PACK_BUFFER}},
+        {"a pixel unpack buffer", {}, {}, {1, 1}, {GL_PIXEL_UNPACK_BUFFER}}};
 
     // An odd width, so that an alignment of 8 pads the rows.
     test::Scene scene;
@@ -247,14 +291,35 @@ TEST(DepthReadback, ReadsAndPutsBackTrueDepthsWhateverThePixelSettings)
         ::glPushAttrib(GL_ALL_ATTRIB_BITS);
         ::glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
         caller.Apply();
-        const Settings theirs = ReadSettings();
+        {
+            const BoundBuffers buffers(caller.buffers);
+            const Settings theirs = ReadSettings();
 
-        EXPECT_TRUE(scene.ReadImage().depths == trueDepths);
-        EXPECT_EQ(ReadSettings(), theirs);
+            EXPECT_TRUE(scene.ReadImage().depths == trueDepths);
+            EXPECT_EQ(ReadSettings(), theirs);
+        }
         ::glPopClientAttrib();
         ::glPopAttrib();
         before.ExpectUnchanged();
     }
+}
+
+TEST(DepthReadback, LeavesPixelBuffersAloneWhereTheDriverHasNone)
+{
+    test::Scene scene;
+    const std::vector<float> trueDepths = scene.ReadImage().depths;
+    static const auto driver = reinterpret_cast<decltype(&::wglGetProcAddress)>(__imp_wglGetProcAddress);
+    const test::ScopedImport oldDriver(
+        __imp_wglGetProcAddress,
+        +[](LPCSTR name) { return std::string_view(name).starts_with("glBindBuffer") ? nullptr : driver(name); });
+    // A table of its own, filled from that driver.
+    const qvGLContextWrapper wrapper(qvGLContextKey{2, 1, 0});
+    DrawCallersFrame();
+    const Snapshot before;
+
+    const test::Reports reports(test::ErrorMode::Throw);
+    EXPECT_TRUE(scene.ReadImage().depths == trueDepths);
+    before.ExpectUnchanged();
 }
 
 TEST(DepthReadback, PutsAllBackAndUnlocksWhenTheRendererThrows)
