@@ -26,6 +26,19 @@ private:
     std::filesystem::path m_path;
 };
 
+// Makes a folder the current directory for its lifetime.
+class ScopedCurrentDirectory
+{
+public:
+    explicit ScopedCurrentDirectory(const std::filesystem::path& folder) { std::filesystem::current_path(folder); }
+    ~ScopedCurrentDirectory() { std::filesystem::current_path(m_before); }
+    ScopedCurrentDirectory(const ScopedCurrentDirectory&) = delete;
+    ScopedCurrentDirectory& operator=(const ScopedCurrentDirectory&) = delete;
+
+private:
+    const std::filesystem::path m_before = std::filesystem::current_path();
+};
+
 // The file's bytes; none when it cannot be read.
 std::string ReadBytes(const std::filesystem::path& file);
 

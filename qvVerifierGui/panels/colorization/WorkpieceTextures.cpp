@@ -19,7 +19,8 @@ std::optional<misc::qvstring> FindImage(const misc::qvstring& pathWithoutExtensi
 
 std::optional<TextureFiles> FindTextureFiles(const misc::qvstring& machineFile)
 {
-    const std::size_t separator = machineFile.GetWString().rfind(L'\\');
+    // Windows takes either separator, and hosts write both, even in one path.
+    const std::size_t separator = machineFile.GetWString().find_last_of(L"\\/");
     const bool hasFolder = separator != std::wstring::npos && separator > 0;
     const misc::qvstring folder = hasFolder ? machineFile.SubString(0, separator + 1) : misc::qvstring();
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace
@@ -122,6 +123,45 @@ TEST(TextureFiles, NeedBothImagesAndTakeTheFirstFormatOfEach)
     const TextureFiles files = FindTextureFiles(machine).value();
     EXPECT_EQ(files.cut, misc::qvstring(cut.wstring()));
     EXPECT_EQ(files.uncut, misc::qvstring(uncut.wstring()));
+}
+
+TEST(TextureFiles, AreLookedForInTheMachineFilesFolderWhicheverTheSeparators)
+{
+    const test::TempFolder folder;
+    folder.Write("jobs/mill/wood_cut.bmp", "");
+    folder.Write("jobs/mill/wood_uncut.png", "");
+    // Another job's images, where the names are tried as they stand.
+    folder.Write("here/wood_cut.jpg", "");
+    folder.Write("here/wood_uncut.jpg", "");
+    const test::ScopedCurrentDirectory here(folder / "here");
+
+    std::wstring back = folder.Path().wstring();
+    std::ranges::replace(back, L'/', L'\\');
+    std::wstring forward = back;
+    std::ranges::replace(forward, L'\\', L'/');
+    // The machine file, and the folder that the images are to come from.
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {back + L"\\jobs\\mill\\machine.xml", back + L"\\jobs\\mill\\"},
+        {forward + L"/jobs/mill/machine.xml", forward + L"/jobs/mill/"},
+        {back + L"\\jobs\\mill/machine.xml", back + L"\\jobs\\mill/"},
+        {forward + L"/jobs\\mill/machine.xml", forward + L"/jobs\\mill/"},
+        {back + L"/jobs/mill\\machine.xml", back + L"/jobs/mill\\"},
+        {forward + L"/jobs/mill/", forward + L"/jobs/mill/"},
+        {back + L"\\jobs\\mill\\", back + L"\\jobs\\mill\\"},
+        {L"machine.xml", L""},
+        {L"/machine.xml", L""},
+        {L"\\machine.xml", L""}};
+    for (const auto& [machine, expected] : cases)
+    {
+        SCOPED_TRACE(misc::qvstring(machine).ToUtf8());
+        const std::optional<TextureFiles> files = FindTextureFiles(machine);
+        EXPECT_TRUE(files);
+        if (!files)
+            continue;
+        const bool inJob = !expected.empty();
+        EXPECT_EQ(files->cut, misc::qvstring(expected + (inJob ? L"wood_cut.bmp" : L"wood_cut.jpg")));
+        EXPECT_EQ(files->uncut, misc::qvstring(expected + (inJob ? L"wood_uncut.png" : L"wood_uncut.jpg")));
+    }
 }
 
 } // namespace
