@@ -91,19 +91,13 @@ qvstring QueryPath(Query query)
     return path;
 }
 
-qvstring AbsolutePath(const qvstring& path)
-{
-    return QueryPath(
-        [&](wchar_t* text, DWORD room) { return ::GetFullPathNameW(path.GetCStr(), room, text, nullptr); });
-}
-
 // The one spelling of an existing directory, with links and short names resolved.
 qvstring FinalPath(const qvstring& directory)
 {
     const ScopedFile file = OpenDirectory(directory);
     const qvstring path =
         QueryPath([&](wchar_t* text, DWORD room) { return ::GetFinalPathNameByHandleW(file.Get(), text, room, 0); });
-    return AsDirectory(path.IsEmpty() ? AbsolutePath(directory) : path, true);
+    return AsDirectory(path.IsEmpty() ? GetAbsolutePath(directory) : path, true);
 }
 
 // Whether `inner` is `outer`, lies in it or is reached through it.
@@ -112,7 +106,7 @@ bool Holds(const qvstring& outer, const qvstring& inner)
     if (!HasAttribute(outer, FILE_ATTRIBUTE_DIRECTORY))
         return false;
     const qvstring root = FinalPath(outer);
-    return std::ranges::any_of(DirectoriesAlong(AbsolutePath(inner)), [&](const qvstring& directory) {
+    return std::ranges::any_of(DirectoriesAlong(GetAbsolutePath(inner)), [&](const qvstring& directory) {
         return FinalPath(directory).GetWString().starts_with(root.GetWString());
     });
 }
@@ -165,7 +159,7 @@ bool IsDirectory(const qvstring& path)
 bool IsDirectoryLink(const qvstring& path)
 {
     // With a closing separator, the name would stand for what the link leads to.
-    const qvstring name = AbsolutePath(path).TrimRight(L"\\");
+    const qvstring name = GetAbsolutePath(path).TrimRight(L"\\");
     return HasAttribute(name, FILE_ATTRIBUTE_DIRECTORY) && HasAttribute(name, FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
@@ -217,6 +211,12 @@ bool IsFileWritable(const qvstring& path)
 {
     // Binary, so that an empty file gets no byte-order mark.
     return FileExists(path) && qvOFStream(path, std::ios::app | std::ios::binary, Encoding::Utf16LE).good();
+}
+
+qvstring GetAbsolutePath(const qvstring& path)
+{
+    return QueryPath(
+        [&](wchar_t* text, DWORD room) { return ::GetFullPathNameW(path.GetCStr(), room, text, nullptr); });
 }
 
 bool IsAbsolutePath(const qvstring& path)

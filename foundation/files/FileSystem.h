@@ -48,6 +48,9 @@ bool IsFileWritable(const qvstring& path);
 // The path begins with a backslash or holds a colon.
 bool IsAbsolutePath(const qvstring& path);
 
+// The path made absolute against the current directory; empty when it cannot be.
+qvstring GetAbsolutePath(const qvstring& path);
+
 // The path is a point or begins with a point and a backslash.
 bool IsDotRelativePath(const qvstring& path);
 

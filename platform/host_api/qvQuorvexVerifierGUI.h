@@ -82,7 +82,8 @@ extern "C"
 {
     // Builds the panes of that many GUI instances in the host's window. resourceLibrary is the path of a file that
     // exists as it is written (no search path is tried); the plug-in loads it and lets go of it itself. The texts
-    // come from the first library that a process names, the windows' resources from the latest.
+    // come from the first library that a process names, the windows' resources from the latest. A relative path is
+    // taken from the current directory, and the file found there is the one loaded.
     void InitVerifierGUIFacade(const misc::qvstring& resourceLibrary, HWND hostWindow, std::uint64_t instanceCount);
     // A new facade, not yet attached.
     qvQuorvexVerifierGUI* CreateVerifierGUIFacade();

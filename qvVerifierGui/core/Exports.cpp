@@ -22,13 +22,16 @@ QV_PLUGIN_API void InitVerifierGUIFacade(const misc::qvstring& resourceLibrary, 
                                          std::uint64_t instanceCount)
 {
     const ScopedModuleState hostState(Require(GetKeltGuiService(hostWindow)).GetModuleState());
-    if (!misc::FileExists(resourceLibrary))
+    // Windows would look for a relative name along its search path, beginning with the program's folder, and could
+    // load another file than the one found here.
+    const misc::qvstring library = misc::GetAbsolutePath(resourceLibrary);
+    if (!misc::FileExists(library))
         throw misc::qvException(0, L"Verifier GUI resource .dll file was not found");
 
     // The texts keep coming from the first library; the windows come from the latest.
-    interact::SelectResourceSource(interact::ResourceSource::ResourceDll, resourceLibrary, false);
+    interact::SelectResourceSource(interact::ResourceSource::ResourceDll, library, false);
     InstallLocaleHandler(interact::CreateDefaultLocale());
-    LoadResourceModule(resourceLibrary);
+    LoadResourceModule(library);
     qvVerifierGUIFacade::InitVerifierGUI(hostWindow, instanceCount);
 }
 

@@ -1,4 +1,6 @@
 #include "foundation/errors/qvException.h"
+#include "foundation/resources/qvLocaleDefault.h"
+#include "foundation/resources/qvResourceDll.h"
 #include "platform/host_api/qvTextureDescriptor.h"
 #include "qvVerifierGui/core/CommandTable.h"
 #include "qvVerifierGui/core/qvVerifierGUIFacade.h"
@@ -176,6 +178,33 @@ TEST_F(LifeCycle, ALaterLibraryGivesTheWindowsButNotTheTexts)
     EXPECT_THROW(LoadResourceModule(folder.Write("broken.dll", "no library").wstring()), misc::qvException);
     const qvResourceHandleGuard resources;
     EXPECT_EQ(ModuleState::Current().GetResourceHandle(), ::GetModuleHandleW(withoutTexts.c_str()));
+}
+
+TEST_F(LifeCycle, LoadsTheResourceLibraryThatARelativePathNamesInTheCurrentDirectory)
+{
+    // Another file of that name lies beside the program, where a search for the library would look first.
+    const std::filesystem::path name = L"qvVerifierTexts.dll";
+    const std::filesystem::path here = folder / "here";
+    std::filesystem::create_directory(here);
+    std::filesystem::copy_file(test::BesideProgram(name), here / name);
+    {
+        const test::ScopedCurrentDirectory current(here);
+        InitVerifierGUIFacade(name.wstring(), frame.Handle(), 1);
+    }
+
+    const HMODULE checked = ::GetModuleHandleW((here / name).c_str());
+    ASSERT_NE(checked, nullptr);
+    EXPECT_EQ(interact::GetResourceDll()->GetModule(), checked);
+    {
+        const qvResourceHandleGuard resources;
+        EXPECT_EQ(ModuleState::Current().GetResourceHandle(), checked);
+    }
+
+    // Both let go of the copy, so that its folder can be removed.
+    Destroy();
+    interact::GetResourceDll()->Unload();
+    GetResourceModuleHolder() = {};
+    EXPECT_EQ(::GetModuleHandleW((here / name).c_str()), nullptr);
 }
 
 TEST_F(LifeCycle, TheHostsModuleStateHoldsDuringAnEventAndNoLonger)
