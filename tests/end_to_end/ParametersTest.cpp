@@ -28,9 +28,9 @@ protected:
     }
 
     // What the view's window shows, painted anew where it is due.
-    std::vector<std::uint32_t> Look() const
+    std::vector<std::uint32_t> Look(int instance = 0) const
     {
-        const WindowRef view = window->GetViewWindow();
+        const WindowRef view = window->GetViewWindow(instance);
         view.RedrawWindow(RDW_UPDATENOW);
         Picture picture(view.GetClientRect().right, view.GetClientRect().bottom);
         const HDC dc = ::GetDC(view.Handle());
@@ -207,6 +207,41 @@ TEST_F(Parameters, TheDeviationLimitsTakeTheDecimalsOfThePrecisionInForce)
     // What rounds to nothing has no sign.
     SetAccuracy(qvQuorvexVerificationParams::GetDEFAccuracyMinPos());
     EXPECT_THAT(DeviationLimits(), ElementsAre("0 mm", "0 mm", "0 mm", "0 mm", "0 mm"));
+}
+
+// The deviations keep their colours until a refresh shows them in classes of the new units, which the automatic range
+// and that of gouge and excess make of the same lengths.
+TEST_F(Parameters, TheDeviationColorsStayThoseOfTheSameDeviationsWhenTheUnitsChange)
+{
+    constexpr int kInstances = 2;
+    Open(kInstances);
+    Command(kCmdRunToEnd);
+    // The labels name the units.
+    Command(kCmdGougeLabels);
+    Command(kCmdExcessLabels);
+    const auto refresh = [&] {
+        for (int instance = 0; instance < kInstances; ++instance)
+            ASSERT_TRUE(Colors(instance).Press(ID_REFRESH_SCENE));
+    };
+    ASSERT_TRUE(Colors(0).Choose(ColorEntry::Deviation));
+    ASSERT_TRUE(Colors(1).Choose(ColorEntry::Deviation));
+    ASSERT_TRUE(Colors(1).Cells().Choose(0, 1, 2)); // gouge and excess
+    ASSERT_NO_FATAL_FAILURE(refresh());
+
+    std::vector<std::vector<std::uint32_t>> shown;
+    for (int instance = 0; instance < kInstances; ++instance)
+        shown.push_back(Look(instance));
+    const auto expectShown = [&](const char* when) {
+        for (int instance = 0; instance < kInstances; ++instance)
+            EXPECT_TRUE(Look(instance) == shown[instance]) << "stock " << instance + 1 << " " << when;
+    };
+    Command(kCmdInch);
+    expectShown("in inches");
+    Command(kCmdMetric);
+    expectShown("in millimetres again");
+    Command(kCmdInch);
+    ASSERT_NO_FATAL_FAILURE(refresh());
+    expectShown("refreshed in inches");
 }
 
 } // namespace
