@@ -3,8 +3,9 @@
 // Every length that the user measures or reads crosses this boundary, either way, in the display units that the host's
 // facade reports (qvQuorvexFacade::GetDisplayUnitSystem): picked points and values, report positions and deviations,
 // offsets, tolerances, the verifier's precision read back. The plug-in converts none of them; SetDisplayUnits only
-// rescales its colour schemes of lengths and takes the deviations' decimals again. What describes the model (the
-// stock box, the section plane, the precision set) is in the model's units.
+// rescales its colour schemes of lengths and takes the deviations' decimals again. The comparison scheme keeps its
+// keys, in the old units, until the panels hand it over again at the next Refresh scene: colour no new numbers by it.
+// What describes the model (the stock box, the section plane, the precision set) is in the model's units.
 //
 // The plug-in changes labels and colour schemes without drawing them: the host draws the view again after its calls
 // and notifications. Only the plug-in's own commands, ZoomIn, ZoomOut, RemoveAllParts and ClearAll draw for themselves.
@@ -37,7 +38,8 @@ public:
     virtual bool EnableExcessLabels(bool show) = 0;
     // Has no effect.
     virtual void IgnoredBoolEvent(bool value) = 0;
-    // A run is about to begin: the panels hand their settings to verifier and view.
+    // A run is about to begin: the panels hand their settings to verifier and view, and take the deviations' decimals
+    // from the precision that the verifier then reads back.
     virtual void RefreshFromHost() = 0;
     // The verifier can be used: the panels come to life.
     virtual void OnVerifierReady() = 0;

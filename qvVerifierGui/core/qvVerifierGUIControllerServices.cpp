@@ -80,6 +80,12 @@ void qvVerifierGUIController::ClearAll()
 void qvVerifierGUIController::RefreshFromHost()
 {
     GetOptionsBar().RefreshFromHost();
+    // The options bar has just handed the verifier its precision, which may be new: so may be the decimals.
+    if (m_verifier)
+    {
+        m_valueDecimals = DecimalsForPrecision(m_verifier->GetPrecision());
+        GetColorizationEditView().RebuildGrid();
+    }
     GetMeasureBar().ReloadFromHost();
     GetColorizationList().RefillModeDropDown();
 }

@@ -71,11 +71,18 @@ void ColorScheme::AddEntry(float key, float red, float green, float blue)
     if (std::isnan(key))
         throw misc::qvException(0, L"The key of a colour must be a number.");
     const Entry entry{key, misc::qvColor(red, green, blue)};
+    ++m_revision;
     const auto place = std::ranges::lower_bound(m_entries, key, {}, &Entry::key);
     if (place != m_entries.end() && place->key == key)
         *place = entry;
     else
         m_entries.insert(place, entry);
+}
+
+void ColorScheme::Clear()
+{
+    m_entries.clear();
+    ++m_revision;
 }
 
 const ColorScheme::Entry* ColorScheme::FindClass(float value) const

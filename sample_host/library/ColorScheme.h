@@ -24,7 +24,7 @@ public:
     void SetScale(float factor) override;
     void AddEntry(float key, float red, float green, float blue) override;
     int GetEntryCount() const override { return static_cast<int>(m_entries.size()); }
-    void Clear() override { m_entries.clear(); }
+    void Clear() override;
     float GetOffset() const override { return m_offset; }
     void SetOffset(float offset) override { m_offset = offset; }
     void ApplyOffset(float offset) override { SetOffset(offset); }
@@ -35,9 +35,12 @@ public:
     // The entry with the smallest key that is not below the value, else the last one; null when there are none.
     const Entry* FindClass(float value) const;
     float GetStep() const { return m_step; }
+    // Changes with every change of the entries.
+    unsigned GetRevision() const { return m_revision; }
 
 private:
     std::vector<Entry> m_entries;
+    unsigned m_revision = 0;
     float m_offset = 0;
     float m_step = 0;
 };

@@ -165,6 +165,8 @@ void JobRun::SetDisplayUnits(int units)
     if (units == m_facade.GetDisplayUnitSystem())
         return;
 
+    for (const auto& view : m_views)
+        view->GetVerifier().HoldComparisonColours();
     m_facade.SetDisplayUnitSystem(units);
     VerificationService& service = m_facade.GetVerificationService();
     for (int instance = 0; instance < GetInstanceCount(); ++instance)

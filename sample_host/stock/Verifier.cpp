@@ -183,6 +183,28 @@ Colouring Verifier::GetColouring(ColorizationMode mode)
     return colouring;
 }
 
+Colouring Verifier::GetShownColouring(ColorizationMode mode)
+{
+    Colouring colouring = GetColouring(mode);
+    if (mode != ColorizationMode::Comparison || !m_heldComparison)
+        return colouring;
+    if (m_schemes.Find(mode)->GetRevision() != m_heldComparison->schemeRevision)
+    {
+        m_heldComparison.reset();
+        return colouring;
+    }
+    colouring.deviationOffset = m_heldComparison->deviationOffset;
+    colouring.unit = m_heldComparison->unit;
+    return colouring;
+}
+
+void Verifier::HoldComparisonColours()
+{
+    // Colours held since an earlier change stay those of the last hand-over.
+    if (!m_heldComparison)
+        m_heldComparison = {m_schemes.Find(ColorizationMode::Comparison)->GetRevision(), m_deviationOffset, GetUnit()};
+}
+
 Comparison Verifier::GetComparison() const
 {
     const VerificationSettings settings = m_facade.GetVerificationService().GetSettings(m_instance);

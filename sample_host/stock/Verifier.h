@@ -96,6 +96,11 @@ public:
     std::optional<Plane> GetSection() const;
     const qvTextureDescriptor* GetTextures() const { return m_textures; }
     Colouring GetColouring(ColorizationMode mode);
+    // What the view shows of the mode. The plug-in hands over the comparison scheme only when the deviations are to be
+    // coloured anew: until then they keep the colours that the scheme gave them in the units of its hand-over.
+    Colouring GetShownColouring(ColorizationMode mode);
+    // To be called before the display units change.
+    void HoldComparisonColours();
     Comparison GetComparison() const;
     // The millimetres in a display unit.
     float GetUnit() const;
@@ -130,6 +135,14 @@ private:
     bool m_sectionOn = false;
     ColorSchemes m_schemes;
     float m_deviationOffset = 0;
+    // What the comparison scheme was handed over with, while the units have changed since.
+    struct HeldComparison
+    {
+        unsigned schemeRevision;
+        float deviationOffset;
+        float unit;
+    };
+    std::optional<HeldComparison> m_heldComparison;
     const qvTextureDescriptor* m_textures = nullptr;
 
     SelectionMode m_selectionMode = SelectionMode::None;

@@ -192,7 +192,7 @@ void View::UpdateColours()
         return;
 
     const std::vector<SurfacePoint>& points = m_verifier.GetSurface().points;
-    const Colouring colouring = m_verifier.GetColouring(m_mode);
+    const Colouring colouring = m_verifier.GetShownColouring(m_mode);
     m_colours.resize(points.size());
     std::ranges::transform(points, m_colours.begin(),
                            [&](const SurfacePoint& point) { return colouring.ColourAt(m_job, point); });

@@ -1,4 +1,6 @@
 // The Parameters dialog and the units, with the real DLL in the sample host.
+#include "platform/host_api/qvQuorvexVerificationParams.h"
+#include "platform/windowing/MessageLoop.h"
 #include "tests/end_to_end/HostTest.h"
 
 namespace test
@@ -26,9 +28,9 @@ protected:
     }
 
     // What the view's window shows, painted anew where it is due.
-    std::vector<std::uint32_t> Look() const
+    std::vector<std::uint32_t> Look(int instance = 0) const
     {
-        const WindowRef view = window->GetViewWindow();
+        const WindowRef view = window->GetViewWindow(instance);
         view.RedrawWindow(RDW_UPDATENOW);
         Picture picture(view.GetClientRect().right, view.GetClientRect().bottom);
         const HDC dc = ::GetDC(view.Handle());
@@ -53,6 +55,15 @@ protected:
         for (const auto& [row, column] : kDeviationLimits)
             texts.push_back(misc::qvstring(Colors().Cells().GetCell(row, column).text).ToUtf8());
         return texts;
+    }
+
+    // Moves the accuracy slider, and waits for the host to hand the precision to its verifier.
+    void SetAccuracy(int position) const
+    {
+        const Verifier& verifier = window->GetView().GetVerifier();
+        const float before = verifier.GetPrecision();
+        Slide(Options().Bar(), IDC_ACCURACY_SLIDER, position);
+        MessageLoop::RunUntil([&] { return verifier.GetPrecision() != before; });
     }
 
     static void SetSection(HWND dialog, const char* x, const char* y, const char* z, const char* shift)
@@ -174,6 +185,63 @@ TEST_F(Parameters, TheDeviationLimitsKeepTheirDigitsInInches)
     Open();
     ASSERT_TRUE(Colors().Choose(ColorEntry::Deviation));
     expectInches();
+}
+
+// The sample stock has cells of 2 mm at the coarsest accuracy and of 0.2 mm at the finest.
+TEST_F(Parameters, TheDeviationLimitsTakeTheDecimalsOfThePrecisionInForce)
+{
+    Open();
+    // The units changed at the coarsest accuracy take one decimal.
+    SetAccuracy(qvQuorvexVerificationParams::GetDEFAccuracyMinPos());
+    Command(kCmdInch);
+    Command(kCmdMetric);
+    SetAccuracy(qvQuorvexVerificationParams::GetDEFAccuracyMaxPos());
+    InDialog([](HWND dialog) {
+        Type(dialog, IDC_THRESHOLD, "0.04");
+        Type(dialog, IDC_TARGET_OFFSET, "0.01");
+    });
+    ASSERT_TRUE(Colors().Choose(ColorEntry::Deviation));
+    ASSERT_TRUE(Colors().Cells().Choose(0, 1, 2)); // gouge and excess
+    EXPECT_THAT(DeviationLimits(), ElementsAre("0.01 mm", "-0.04 mm", "0.04 mm", "-0.03 mm", "0.05 mm"));
+
+    // What rounds to nothing has no sign.
+    SetAccuracy(qvQuorvexVerificationParams::GetDEFAccuracyMinPos());
+    EXPECT_THAT(DeviationLimits(), ElementsAre("0 mm", "0 mm", "0 mm", "0 mm", "0 mm"));
+}
+
+// The deviations keep their colours until a refresh shows them in classes of the new units, which the automatic range
+// and that of gouge and excess make of the same lengths.
+TEST_F(Parameters, TheDeviationColorsStayThoseOfTheSameDeviationsWhenTheUnitsChange)
+{
+    constexpr int kInstances = 2;
+    Open(kInstances);
+    Command(kCmdRunToEnd);
+    // The labels name the units.
+    Command(kCmdGougeLabels);
+    Command(kCmdExcessLabels);
+    const auto refresh = [&] {
+        for (int instance = 0; instance < kInstances; ++instance)
+            ASSERT_TRUE(Colors(instance).Press(ID_REFRESH_SCENE));
+    };
+    ASSERT_TRUE(Colors(0).Choose(ColorEntry::Deviation));
+    ASSERT_TRUE(Colors(1).Choose(ColorEntry::Deviation));
+    ASSERT_TRUE(Colors(1).Cells().Choose(0, 1, 2)); // gouge and excess
+    ASSERT_NO_FATAL_FAILURE(refresh());
+
+    std::vector<std::vector<std::uint32_t>> shown;
+    for (int instance = 0; instance < kInstances; ++instance)
+        shown.push_back(Look(instance));
+    const auto expectShown = [&](const char* when) {
+        for (int instance = 0; instance < kInstances; ++instance)
+            EXPECT_TRUE(Look(instance) == shown[instance]) << "stock " << instance + 1 << " " << when;
+    };
+    Command(kCmdInch);
+    expectShown("in inches");
+    Command(kCmdMetric);
+    expectShown("in millimetres again");
+    Command(kCmdInch);
+    ASSERT_NO_FATAL_FAILURE(refresh());
+    expectShown("refreshed in inches");
 }
 
 } // namespace

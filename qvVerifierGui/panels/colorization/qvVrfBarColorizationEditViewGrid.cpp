@@ -39,6 +39,14 @@ constexpr int kGradientDecimals = 6;
 // The counts stay odd, for a class in the middle.
 constexpr int kColorCountIncrement = 2;
 
+// A value shown as "-0" would seem to lie below the target.
+misc::qvstring WithoutSignOfZero(const misc::qvstring& text)
+{
+    const std::wstring& characters = text.GetWString();
+    const bool zero = characters.find_first_of(L"123456789") == std::wstring::npos;
+    return zero && characters.starts_with(L'-') ? text.SubString(1) : text;
+}
+
 TextId GetRangeTypeText(RangeType type)
 {
     return type == RangeType::Automatic     ? kTextRangeAutomatic
@@ -187,7 +195,8 @@ void qvVrfBarColorizationEditView::SetCellValue(int row, int column, double valu
     const TextId unit = GetMode() == ColorizationMode::OrientationChange
                             ? (metric ? kTextOrientationUnitMetric : kTextOrientationUnitInch)
                             : (metric ? kTextLengthUnitMetric : kTextLengthUnitInch);
-    GetGrid().SetCellText(row, column, misc::ToStringTrimmed(value, decimals) + L" " + GetGUIText(unit));
+    GetGrid().SetCellText(row, column,
+                          WithoutSignOfZero(misc::ToStringTrimmed(value, decimals)) + L" " + GetGUIText(unit));
 }
 
 void qvVrfBarColorizationEditView::ReadCellValue(int row, int column, double& value) const
