@@ -77,7 +77,9 @@ public:
     // whose commands go to the command windows. Each id names a bitmap strip of the buttons' images, 16 or 24 pixels
     // high, and a toolbar resource (type 241) of the same id: the words 1, image width, image height, button count,
     // then the command of each button, in order. width is the parent's width in pixels at the call, or 0 for the main
-    // toolbar, whose place is the host's; the plug-in registers the others with AddToLayout or a resizer.
+    // toolbar, whose place is the host's; the plug-in registers the others with AddToLayout or a resizer. The parent's
+    // template leaves it at least the top 21 dialog units (32 pixels at 96 dpi with Wine's dialog font, 34 with that of
+    // Windows): a higher toolbar covers controls.
     virtual qvIKeltToolbar* CreateToolbar(CWnd* parent, UINT bitmap16, UINT bitmap24, int width) = 0;
     // Destroys the toolbar. The main toolbar stays in the host's window, but the caller may no longer use it.
     virtual void ReleaseToolbar(qvIKeltToolbar* toolbar) = 0;
@@ -118,11 +120,16 @@ public:
     // Takes the pane's command out of the menu.
     virtual void UnbindPaneFromCommand(qvIKeltDockPane* pane) = 0;
     // Asked for the images of commands, also for the toolbars that exist already. It is never taken back: drop it
-    // before the plug-in's DLL is unloaded.
+    // before the plug-in's DLL is unloaded. It comes last in InitVerifierGUIFacade, after the toolbars. Each id names a
+    // resource of type "PNG", but 1694 to 1699, which are BITMAP resources of 32 bits a pixel with alpha.
     virtual void SetCommandImageCallback(qvKeltCommandImageCallback callback) = 0;
     // Lays the shown panes out anew.
     virtual void RefreshPaneLayout() = 0;
-    // Shows the menu at the cursor, tells the opener that it closed, and returns whether the target got a command.
+    // Shows the menu at the cursor, tells the opener that it closed, and returns whether the target got a command. The
+    // menu is the first pop-up of the menu resource menuId. Item i, counted from 0, takes the text itemText(i) unless
+    // that is empty. Items that the target's update handler (target->QueryCommand) disables are greyed: the commands'
+    // handlers do not check again. The chosen command goes to the target as WM_COMMAND with code 0, after the menu
+    // has closed.
     virtual bool ShowContextMenu(UINT menuId, qvKeltGuiMenuControl* opener, CWnd* target,
                                  qvKeltMenuTextProvider itemText) = 0;
     // Tells the host that the user has turned to a control of the plug-in.
@@ -132,6 +139,7 @@ public:
     // The stored value as 0 or 1, or the default when there is none.
     virtual int ReadBoolSetting(const misc::qvstring& key, bool defaultValue) = 0;
     // Runs the process under the progress dialog and returns its result; its errors reach the caller. flags is 0.
+    // Meanwhile, start no other process of the plug-in, and free no facade.
     virtual int RunProgressProcess(qvIProgressProcess* process, int flags) = 0;
     // Whether the host marks a gouge list that is out of date.
     virtual void SetInvalidGougeListIndication(bool indicate) = 0;

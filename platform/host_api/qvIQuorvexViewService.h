@@ -61,7 +61,8 @@ public:
     virtual void AddLabelAppearance(misc::qvstring prefix, const mmedia::qvLabelAppearance& appearance) = 0;
     // Whether the view shows the stock alone, without what stands around it.
     virtual void EnableWorkAreaFocus(bool on) = 0;
-    // Draws the scene with the labels as they are now.
+    // Draws the scene with the labels as they are now. The plug-in calls it when it is done with a change: facade calls
+    // from inside may come.
     virtual void RenderScene() = 0;
 
 protected:

@@ -45,7 +45,9 @@ public:
     virtual void OnVerifierReady() = 0;
     // Saves the stock, if the user has asked for that at each tool change.
     virtual void OnToolChange() = 0;
-    // Writes the settings to an ini file.
+    // Writes the settings to an ini file, in the instance's section; restoreProgramSpecificParams goes to
+    // qvQuorvexVerificationParams::SetRestoreProgramSpecificParams first. The instance's own ini file is written at
+    // Deactivate and FreeVerifierGUIFacade all the same.
     virtual void SaveParams(const misc::qvstring& iniPath, bool restoreProgramSpecificParams) = 0;
     // Has no effect.
     virtual void IgnoredEventA() = 0;
@@ -59,7 +61,8 @@ public:
     virtual int RemoveAllParts() = 0;
     // Removes the gouge, excess, point and distance labels, and the rows of the lists.
     virtual void ClearAll() = 0;
-    // Saves the settings and disables the panels.
+    // Saves the settings, disables the panels and removes the notification handler: the instance hears no more
+    // notifications until a new facade is attached. FreeVerifierGUIFacade deactivates by itself.
     virtual void Deactivate() = 0;
     // The mode chosen in the colorization panel.
     virtual ColorizationMode GetColorizationMode() = 0;
@@ -67,7 +70,8 @@ public:
     virtual void GetTextureFiles(std::vector<misc::qvstring>& files) = 0;
     // The instance's own ini file.
     virtual misc::qvstring GetIniFilePath() = 0;
-    // Sets whether a run pauses when a piece comes loose.
+    // Sets whether a run pauses when a piece comes loose. The ini file does not keep it; the instance keeps it until it
+    // is changed, from one attach to the next.
     virtual void SetChunkDetection(bool on) = 0;
     // Whether a run pauses when a piece comes loose.
     virtual bool IsChunkDetectionOn() = 0;

@@ -63,7 +63,8 @@ public:
     // Sets the tool parts that cut.
     virtual void SetCutMask(int mask) = 0;
 
-    // The user has changed precision, accuracy, data model or tool parts.
+    // The user has changed precision, accuracy, data model or tool parts. It comes in the middle of the change (a new
+    // data model is taken after it returns): note it, and call qvQuorvexVerifierGUI::RefreshFromHost later, not here.
     virtual void OnSettingsChanged() = 0;
     // The verification service's show-for-uncut flag is about to change.
     virtual void OnShowForUncutChanged() = 0;
