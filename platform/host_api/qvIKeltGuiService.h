@@ -132,6 +132,7 @@ public:
     // The stored value as 0 or 1, or the default when there is none.
     virtual int ReadBoolSetting(const misc::qvstring& key, bool defaultValue) = 0;
     // Runs the process under the progress dialog and returns its result; its errors reach the caller. flags is 0.
+    // For a process that ContinuesAfterRun, the handler must outlive Run (qvIProgressProcess.h).
     virtual int RunProgressProcess(qvIProgressProcess* process, int flags) = 0;
     // Whether the host marks a gouge list that is out of date.
     virtual void SetInvalidGougeListIndication(bool indicate) = 0;
