@@ -83,8 +83,8 @@ public:
     virtual bool IsChunkDetectionOn() = 0;
     // Lengths are shown in these units from now on: measures::kUnitsMetric or kUnitsInch. Call it when the facade's
     // GetDisplayUnitSystem has changed, with the same value, and after each AttachVerifier and OnVerifierReady, which
-    // take the units of the ini file. From other units it rescales the length and height-change schemes; the picked
-    // points, distances and part points, their labels and the stored STL resolutions stay in the old units.
+    // take the units of the ini file. From other units it rescales the length and height-change schemes and the STL
+    // resolutions; the picked points, distances and part points and their labels stay in the old units.
     virtual void SetDisplayUnits(const int units) = 0;
 
     // May fail to save the settings; the instance is free again all the same.
