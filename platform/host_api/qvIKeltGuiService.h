@@ -140,6 +140,7 @@ public:
     virtual int ReadBoolSetting(const misc::qvstring& key, bool defaultValue) = 0;
     // Runs the process under the progress dialog and returns its result; its errors reach the caller. flags is 0.
     // Meanwhile, start no other process of the plug-in, and free no facade.
+    // For a process that ContinuesAfterRun, the handler must outlive Run (qvIProgressProcess.h).
     virtual int RunProgressProcess(qvIProgressProcess* process, int flags) = 0;
     // Whether the host marks a gouge list that is out of date.
     virtual void SetInvalidGougeListIndication(bool indicate) = 0;

@@ -42,11 +42,12 @@ public:
     // The operation that the tool is in; the end when there are no operations.
     virtual opCollection::qvQuorvexOperationIterator GetCurrentOperation() const = 0;
 
-    // The tolerance to which the target part is meshed.
+    // The tolerance to which the target part is meshed, in the units shown. A tenth of it is the STL resolution that
+    // the save dialog proposes.
     virtual double GetTargetTolerance() const = 0;
-    // The allowance that the job leaves over the target part.
+    // The allowance that the job leaves over the target part, in the units shown.
     virtual double GetTargetOffset() const = 0;
-    // The tolerance of the collision test.
+    // The tolerance of the collision test, in the units shown.
     virtual double ComputeCollDetTolerance() const = 0;
     // The units in which lengths are shown: measures::kUnitsMetric or kUnitsInch.
     virtual int GetDisplayUnitSystem() const = 0;

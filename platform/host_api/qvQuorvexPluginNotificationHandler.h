@@ -32,7 +32,9 @@ struct qvQuorvexSimulationStatus
     Code code = Code::Stopped;
 };
 
-// The events of a simulation. Each is ignored unless it is overridden; the order is the host's.
+// The events of a simulation. Each is ignored unless it is overridden; the order is the host's. The plug-in acts on
+// OnChangedSimulationState, OnChangedToolPathPosition, OnChangedOperation, OnNewToolPathLoaded, OnGougeReport,
+// OnExcessReport, OnGougeExcessReportInvalidate and OnBeginRestart.
 class qvQuorvexPluginNotificationHandler
 {
 public:
@@ -94,9 +96,9 @@ public:
     virtual void OnOperationColorSchemeChanged() {}
     // The toolpath is drawn in another way.
     virtual void OnChangedToolpathGraphic() {}
-    // The stock is about to become uncut again.
+    // The stock is about to become uncut again: this is the restart that the plug-in acts on.
     virtual void OnBeginRestart() {}
-    // The stock is uncut again.
+    // The stock is uncut again. The plug-in ignores it.
     virtual void OnRestart() {}
     // A point of the stock has been picked.
     virtual void OnPickStockPoint(const cadcam::qvTPoint3d<float>&) {}

@@ -72,6 +72,7 @@ public:
     void SetKeyTolerance(KeyTolerance value) { m_keyTolerance = value; }
     int GetAccuracy() const { return m_accuracy; }
     void SetAccuracy(int value) { m_accuracy = value; }
+    // In the model's units, as handed to qvQuorvexVerifier::SetPrecision.
     float GetPrecision() const { return m_precision; }
     void SetPrecision(float value) { m_precision = value; }
 
@@ -143,7 +144,7 @@ public:
     float GetSectionPlaneShift() const { return m_sectionPlaneShift; }
     void SetSectionPlaneShift(float value) { m_sectionPlaneShift = value; }
 
-    // Saving the stock. A resolution of 0 is none.
+    // Saving the stock. A resolution of 0 is none; the others are in the units of GetDisplayUnitSystem.
     double GetSTLResolutionForManualSave() const { return m_manualSaveResolution; }
     void SetSTLResolutionForManualSave(double value) { m_manualSaveResolution = value; }
     double GetSTLResolutionForToolChangeBasedSave() const { return m_toolChangeResolution; }

@@ -33,7 +33,7 @@ public:
     virtual void SetPrecision(float precision) = 0;
     // The cell size in the units shown, which the panels' deviations take their decimals from.
     virtual float GetPrecision() const = 0;
-    // The distance within which two points of the stock count as neighbours.
+    // The distance within which two points of the stock count as neighbours, in the units shown.
     virtual float GetTolerance() const = 0;
 
     // How deep the flute may cut into the target before it is a gouge.
@@ -101,7 +101,8 @@ public:
     // Ends the background refinement.
     virtual void StopQualityDraw() = 0;
 
-    // Writes the stock as an STL file and gives its mesh. A resolution of 0 is the verifier's own.
+    // Writes the stock as an STL file and gives its mesh. The resolution is in the units shown, as the user typed it;
+    // 0 is the verifier's own.
     virtual void ExportStl(misc::qvAutoPointer<qvQuorvexVerifierData>& mesh, const misc::qvstring& path,
                            float resolution) = 0;
     // Writes the stock in the host's own format.

@@ -6,6 +6,9 @@
 // rescales its colour schemes of lengths and takes the deviations' decimals again. The comparison scheme keeps its
 // keys, in the old units, until the panels hand it over again at the next Refresh scene: colour no new numbers by it.
 // What describes the model (the stock box, the section plane, the precision set) is in the model's units.
+// Also in the units shown: the verifier's GetTolerance, the view's GetGradientStep and GetDeviationStep, the facade's
+// GetTargetTolerance, the label positions, and the STL resolution that the user types and ExportStl receives. The
+// ini file's precision is in the model's units.
 //
 // The plug-in changes labels and colour schemes without drawing them: the host draws the view again after its calls
 // and notifications. Only the plug-in's own commands, ZoomIn, ZoomOut, RemoveAllParts and ClearAll draw for themselves.
@@ -22,11 +25,19 @@
 class qvQuorvexVerifier;
 class qvQuorvexView;
 
+// Before the attach, and after a smaller InitVerifierGUIFacade has deleted the instance, RefreshFromHost,
+// OnVerifierReady, OnToolChange, Deactivate and the Ignored calls do nothing, and every other call throws
+// misc::qvException "The verifier GUI facade is not attached.".
 class qvQuorvexVerifierGUI
 {
 public:
-    // Binds the next free GUI instance. Its ini file is `name` with the extension "ini". Any `tag` will do: the
-    // plug-in keeps it and never reads it.
+    // Binds the free GUI instance with the lowest number. Its ini file is `name` with the extension "ini". Any `tag`
+    // will do: the plug-in keeps it and never reads it. A facade attaches once: it throws when it is attached already
+    // or when no instance is free, and changes nothing then; after a later error it stays attached.
+    // Verifier, view and the view's facade must be fully usable by now: the attach reads the view and the settings,
+    // sets the verifier's selection mode and section plane, hands the offset to the verification service, draws the
+    // view, and shows a message box when the settings ask for part points while the view compares with the target.
+    // It takes the ini file's units as the units shown: call SetDisplayUnits after it.
     virtual void AttachVerifier(qvQuorvexVerifier* verifier, qvQuorvexView* view, std::uint64_t tag,
                                 const misc::qvstring& name) = 0;
     // A click at x, y of the view has hit the stock at the point, where the colorization mode finds the value.
@@ -41,7 +52,8 @@ public:
     // A run is about to begin: the panels hand their settings to verifier and view, and take the deviations' decimals
     // from the precision that the verifier then reads back.
     virtual void RefreshFromHost() = 0;
-    // The verifier can be used: the panels come to life.
+    // The verifier can be used: the panels come to life. It reads the ini file again, with its units: call
+    // SetDisplayUnits after it.
     virtual void OnVerifierReady() = 0;
     // Saves the stock, if the user has asked for that at each tool change.
     virtual void OnToolChange() = 0;
@@ -76,7 +88,9 @@ public:
     // Whether a run pauses when a piece comes loose.
     virtual bool IsChunkDetectionOn() = 0;
     // Lengths are shown in these units from now on: measures::kUnitsMetric or kUnitsInch. Call it when the facade's
-    // GetDisplayUnitSystem has changed, with the same value.
+    // GetDisplayUnitSystem has changed, with the same value, and after each AttachVerifier and OnVerifierReady, which
+    // take the units of the ini file. From other units it rescales the length and height-change schemes and the STL
+    // resolutions; the picked points, distances and part points and their labels stay in the old units.
     virtual void SetDisplayUnits(const int units) = 0;
 
     // May fail to save the settings; the instance is free again all the same.
@@ -88,14 +102,22 @@ extern "C"
 {
     // Builds the panes of that many GUI instances in the host's window. resourceLibrary is the path of a file that
     // exists as it is written (no search path is tried); the plug-in loads it and lets go of it itself. The texts
-    // come from the first library that a process names, the windows' resources from the latest. A relative path is
-    // taken from the current directory, and the file found there is the one loaded.
+    // come from the first library named since the plug-in's DLL was loaded, the windows' resources from the latest. A
+    // relative path is taken from the current directory, and the file found there is the one loaded.
+    // Instance 0 also has the main toolbar and the command window of all instances. A later call with a larger count
+    // adds instances at the end; with a smaller one, but not 0, it deletes the last instances, attached or not,
+    // without saving their settings. Throws when the window has no GUI service or the file does not exist, having
+    // done nothing; after a later error, what was built stays: call DestroyVerifierGUIFacade before another try.
     void InitVerifierGUIFacade(const misc::qvstring& resourceLibrary, HWND hostWindow, std::uint64_t instanceCount);
     // A new facade, not yet attached.
     qvQuorvexVerifierGUI* CreateVerifierGUIFacade();
-    // Ends a facade, and saves its settings. Facades are freed in the reverse order of their attachment.
+    // Ends a facade, and saves its settings. Facades are freed in the reverse order of their attachment. It calls the
+    // GUI service, the panes, the verifier, the view and the view's facade, which must all still exist. It throws what
+    // saving throws; the facade is gone all the same.
     void FreeVerifierGUIFacade(qvQuorvexVerifierGUI* facade);
-    // Takes down all GUI instances, and takes back the state and command-text callbacks and the command window.
+    // Takes down all GUI instances, and takes back the state and command-text callbacks and the command window. It
+    // calls the GUI service and destroys the panes: call it while they and the main window exist, and before the DLL
+    // is unloaded. An error in one instance's teardown goes to the debugger's output.
     void DestroyVerifierGUIFacade();
     // May be called at any time.
     std::uint32_t GetVerifierCoreVersion();

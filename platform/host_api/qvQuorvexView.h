@@ -46,9 +46,9 @@ public:
     virtual void RefreshMarkedParts() = 0;
     // Whether there is a target part to compare with.
     virtual bool IsComparisonAvailable() const = 0;
-    // The class width that suits the length, height-change or orientation-change mode.
+    // The class width that suits the length, height-change or orientation-change mode, in the units shown.
     virtual float GetGradientStep() const = 0;
-    // The largest class width that suits the comparison.
+    // The largest class width that suits the comparison, in the units shown.
     virtual float GetDeviationStep() const = 0;
 
     // The bounds of the uncut stock.

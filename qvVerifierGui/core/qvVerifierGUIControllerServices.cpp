@@ -64,6 +64,9 @@ void qvVerifierGUIController::SetDisplayUnits(const int units)
     const qvVrfBarColorization::Schemes schemes = GetColorizationBar().GetLengthSchemes();
     m_displayUnits = units;
     m_valueDecimals = decimals;
+    // The resolutions that the user typed are lengths in the units shown, as are their defaults.
+    m_settings.stlResolution *= factor;
+    GetOptionsBar().OnUnitsChanged(factor);
     GetColorizationBar().OnUnitsChanged(factor, schemes);
 }
 

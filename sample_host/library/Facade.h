@@ -49,7 +49,7 @@ public:
     misc::qvstring GetMachineFileName() const override { return m_job.machineFileName; }
     const opCollection::qvQuorvexOperationList& GetOperations() const override { return m_operations; }
     opCollection::qvQuorvexOperationIterator GetCurrentOperation() const override;
-    double GetTargetTolerance() const override { return m_job.targetTolerance; }
+    double GetTargetTolerance() const override { return InDisplayUnits(m_job.targetTolerance); }
     double GetTargetOffset() const override { return InDisplayUnits(m_job.targetOffset); }
     double ComputeCollDetTolerance() const override { return InDisplayUnits(m_job.collisionTolerance); }
     int GetDisplayUnitSystem() const override { return m_displayUnits; }

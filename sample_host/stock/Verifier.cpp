@@ -144,7 +144,8 @@ void Verifier::StopQualityDraw()
 
 void Verifier::ExportStl(misc::qvAutoPointer<qvQuorvexVerifierData>& mesh, const misc::qvstring& path, float resolution)
 {
-    SaveStl(m_stock, path, resolution);
+    // The user types the resolution in the units shown.
+    SaveStl(m_stock, path, resolution * GetUnit());
     mesh = misc::MakeAutoPointer<qvQuorvexVerifierData>();
 }
 

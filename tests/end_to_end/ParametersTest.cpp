@@ -91,11 +91,11 @@ TEST_F(Parameters, EveryFieldIsThereAtTheNextStart)
         SetSection(dialog, "0", "0", "1", "-12");
     });
 
-    const auto expectKept = [&](const char* offset, const char* threshold) {
+    const auto expectKept = [&](const char* resolution, const char* offset, const char* threshold) {
         InDialog([&](HWND dialog) {
             EXPECT_TRUE(IsTicked(dialog, IDC_SAVE_AT_TOOL_CHANGE));
             EXPECT_EQ(TextOf(dialog, IDC_TOOL_CHANGE_PATH), path);
-            EXPECT_EQ(TextOf(dialog, IDC_TOOL_CHANGE_RESOLUTION), "0.250000");
+            EXPECT_EQ(TextOf(dialog, IDC_TOOL_CHANGE_RESOLUTION), resolution);
             EXPECT_EQ(TextOf(dialog, IDC_TARGET_OFFSET), offset);
             EXPECT_EQ(TextOf(dialog, IDC_THRESHOLD), threshold);
             EXPECT_TRUE(IsTicked(dialog, IDC_SHOW_FOR_UNCUT));
@@ -107,12 +107,12 @@ TEST_F(Parameters, EveryFieldIsThereAtTheNextStart)
         });
     };
     Open();
-    expectKept("0.020000", "0.300000");
+    expectKept("0.250000", "0.020000", "0.300000");
 
     // The lengths are kept in the units they were saved in, and shown in those of the next start.
     Command(kCmdInch);
     Open();
-    expectKept("0.000787", "0.011811");
+    expectKept("0.009843", "0.000787", "0.011811");
 }
 
 // The user holds the mouse on the slider's track and presses Enter: the warning takes the mouse from the slider, which

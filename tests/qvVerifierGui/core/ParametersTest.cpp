@@ -35,7 +35,7 @@ TEST_F(Parameters, EachInstanceSavesWhatItLoadedToItsOwnSection)
     Destroy();
 
     const Params second = StoredParams(1);
-    EXPECT_EQ(second.GetSTLResolutionForManualSave(), 0.25);
+    EXPECT_NEAR(second.GetSTLResolutionForManualSave(), 0.25 / 25.4, 1e-9) << "in the units shown";
     EXPECT_THAT((std::array{second.GetEnableGetGougesAfterFFin3X(), second.GetEnableGetGougesAfterFFin5X(),
                             second.GetEnableGetGougesAfterFFin32X(), second.GetIndicateInvalidGougeList()}),
                 ElementsAre(true, false, true, false));
@@ -45,6 +45,22 @@ TEST_F(Parameters, EachInstanceSavesWhatItLoadedToItsOwnSection)
     EXPECT_EQ(second.GetDisplayUnitSystem(), measures::kUnitsInch);
     EXPECT_EQ(StoredParams(0).GetDisplayUnitSystem(), measures::kUnitsMetric);
     EXPECT_EQ(StoredParams(0).GetFluteTolerance(), kUnsetTolerance);
+}
+
+TEST_F(Parameters, AChangeOfUnitsKeepsTheStoredResolutionsTheSameLengths)
+{
+    StoreParams([](Params& params) {
+        params.SetSTLResolutionForManualSave(0.254);
+        params.SetSTLResolutionForToolChangeBasedSave(0.508);
+    });
+    Start();
+    Gui().SetDisplayUnits(measures::kUnitsInch);
+    Free();
+
+    const Params stored = StoredParams();
+    EXPECT_EQ(stored.GetDisplayUnitSystem(), measures::kUnitsInch);
+    EXPECT_NEAR(stored.GetSTLResolutionForManualSave(), 0.01, 1e-9);
+    EXPECT_NEAR(stored.GetSTLResolutionForToolChangeBasedSave(), 0.02, 1e-9);
 }
 
 TEST_F(Parameters, TheHostDecidesWhetherASaveKeepsTheFilesProgramSettings)

@@ -169,5 +169,22 @@ TEST_F(ViewTest, ShowsTheSectionTheFluteColourAndTheVisibleLabels)
     EXPECT_GT(labelArea(), 2.2 * one) << "a taller label, clear of the first";
 }
 
+TEST_F(ViewTest, TheStlResolutionAndItsDefaultAreInTheUnitsShown)
+{
+    const test::TempFolder folder;
+    const auto exported = [&](const char* name, float resolution) {
+        misc::qvAutoPointer<qvQuorvexVerifierData> mesh;
+        verifier.ExportStl(mesh, (folder / name).wstring(), resolution);
+        return test::ReadBytes(folder / name);
+    };
+    const std::string metric = exported("metric.stl", 0.05f);
+    const double metricDefault = run.GetFacade().GetTargetTolerance();
+
+    run.SetDisplayUnits(measures::kUnitsInch);
+    EXPECT_TRUE(exported("inch.stl", 0.05f / 25.4f) == metric);
+    EXPECT_FALSE(exported("coarser.stl", 0.05f) == metric);
+    EXPECT_NEAR(run.GetFacade().GetTargetTolerance(), metricDefault / 25.4, 1e-9);
+}
+
 } // namespace
 } // namespace host
