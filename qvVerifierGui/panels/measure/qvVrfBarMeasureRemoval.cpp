@@ -10,13 +10,6 @@
 
 #include <ranges>
 
-void qvVrfBarMeasure::EmptyList(const CListCtrl& list)
-{
-    list.DeleteAllItems();
-    // The list keeps its sideways scroll without rows, and would go on hiding its first columns.
-    list.Scroll(-::GetScrollPos(list.Handle(), SB_HORZ), 0);
-}
-
 void qvVrfBarMeasure::RemovePoints(const std::vector<int>& rows)
 {
     for (const int row : std::views::reverse(rows))
@@ -65,14 +58,14 @@ void qvVrfBarMeasure::RemovePartPoints(const std::vector<int>& rows)
 // Leaves the labels to the caller.
 void qvVrfBarMeasure::ClearDistances()
 {
-    EmptyList(m_distanceList);
+    m_distanceList.DeleteAllItems();
     m_distancePoints.clear();
     m_newDistance = true;
 }
 
 void qvVrfBarMeasure::ClearPartPoints()
 {
-    EmptyList(m_partList);
+    m_partList.DeleteAllItems();
     m_partPoints.clear();
     GetController()->GetLabels().RemoveLabelGroup(GetPartLabelPrefix());
     if (qvQuorvexVerifier* verifier = GetController()->GetVerifier())
@@ -136,7 +129,7 @@ void qvVrfBarMeasure::OnRemoveSelectedParts()
 
 void qvVrfBarMeasure::OnRemoveAllPoints()
 {
-    EmptyList(m_pointList);
+    m_pointList.DeleteAllItems();
     m_points.clear();
     GetController()->GetLabels().RemoveLabelGroup(qvVerifierGUIController::GetPointLabelPrefix());
     ShowRemoval();
