@@ -148,6 +148,8 @@ private:
     void RemovePartPoints(const std::vector<int>& rows);
     void ClearDistances();
     void ClearPartPoints();
+    // The chunk button stops asking to be pressed once no part point is left.
+    void ClearChunkWaitIfNoPartPoints();
     void RemoveSelectedRows(const CListCtrl& list, void (qvVrfBarMeasure::*remove)(const std::vector<int>&));
     void ShowRemoval();
     void ShowListMenu(UINT menuId, qvKeltMenuTextProvider itemText);

@@ -1,6 +1,7 @@
 // Taking rows out of the measurement bar's lists, with their points and their labels.
 #include "qvVerifierGui/panels/measure/qvVrfBarMeasure.h"
 
+#include "platform/host_api/qvIKeltToolbar.h"
 #include "platform/host_api/qvQuorvexVerifier.h"
 #include "qvVerifierGui/core/CommandTable.h"
 #include "qvVerifierGui/core/GuiTexts.h"
@@ -46,6 +47,7 @@ void qvVrfBarMeasure::RemovePartPoints(const std::vector<int>& rows)
     }
     GetController()->GetLabels().RemoveLabelGroup(GetPartLabelPrefix());
     AddPartLabels();
+    ClearChunkWaitIfNoPartPoints();
 
     if (qvQuorvexVerifier* verifier = GetController()->GetVerifier())
     {
@@ -67,9 +69,17 @@ void qvVrfBarMeasure::ClearPartPoints()
 {
     m_partList.DeleteAllItems();
     m_partPoints.clear();
+    ClearChunkWaitIfNoPartPoints();
     GetController()->GetLabels().RemoveLabelGroup(GetPartLabelPrefix());
     if (qvQuorvexVerifier* verifier = GetController()->GetVerifier())
         verifier->RemovePartPoint(kAllParts);
+}
+
+// Points that are gone wait for nothing. Those that are left wait only if they did before the removal.
+void qvVrfBarMeasure::ClearChunkWaitIfNoPartPoints()
+{
+    if (m_partPoints.empty())
+        GetToolbar().SetButtonImage(ID_CHUNK_ACTION, ChunkImageSet);
 }
 
 void qvVrfBarMeasure::RemoveSelectedRows(const CListCtrl& list,
