@@ -40,7 +40,7 @@ const MessageMap& qvColorSchemeListCtrl::GetMessageMap() const
 {
     using Self = qvColorSchemeListCtrl;
     static const auto map = MessageMap::Of<Self>(
-        CListCtrl::GetMessageMap(), on::Message(WM_HSCROLL, &Self::OnHScroll),
+        qvVrfListCtrl::GetMessageMap(), on::Message(WM_HSCROLL, &Self::OnHScroll),
         on::Message(WM_VSCROLL, &Self::OnVScroll), on::Message(WM_MOUSEWHEEL, &Self::OnMouseWheel),
         on::Mouse(WM_LBUTTONDOWN, &Self::OnLButtonDown), on::Mouse(WM_LBUTTONDBLCLK, &Self::OnLButtonDblClk),
         on::Key(WM_KEYDOWN, &Self::OnKeyDown), on::Reflected(LVN_ENDLABELEDITA, &Self::OnEndLabelEdit),

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/text/qvstring.h"
-#include "platform/windowing/CListCtrl.h"
 #include "qvVerifierGui/core/qvControllableVerifierGUI.h"
 #include "qvVerifierGui/panels/colorization/ColorMap.h"
+#include "qvVerifierGui/panels/qvVrfListCtrl.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,7 +30,7 @@ enum class JobRowSource : std::int64_t
 
 // Shows and edits a colour scheme, one row for each entry. It works on a copy of the entries: the host's scheme changes
 // only in ApplyToScheme. Every change of the entries is reported to the controller's OnColorSchemeChanged.
-class qvColorSchemeListCtrl : public CListCtrl, public qvControllableVerifierGUI
+class qvColorSchemeListCtrl : public qvVrfListCtrl, public qvControllableVerifierGUI
 {
 public:
     // The settings take effect with the next Reset or SetScheme. The two texts are numbers of kDialogsSection: further

@@ -227,7 +227,7 @@ void qvVrfBarMeasure::SyncFromVerifier()
 
 void qvVrfBarMeasure::ReloadFromHost()
 {
-    EmptyList(m_pointList);
+    m_pointList.DeleteAllItems();
     if (m_measureList)
         m_measureList->GetColorList().DeleteAllItems();
     ClearDistances();

@@ -2,9 +2,9 @@
 
 #include "platform/host_api/qvQuorvexVerificationParams.h"
 #include "platform/host_api/qvvChunkDetectionHandler.h"
-#include "platform/windowing/CListCtrl.h"
 #include "qvVerifierGui/panels/measure/Measuring.h"
 #include "qvVerifierGui/panels/qvVrfBar.h"
+#include "qvVerifierGui/panels/qvVrfListCtrl.h"
 
 class qvVrfBarMeasureColorListCtrl;
 class qvVrfBarMeasureEditView;
@@ -146,10 +146,10 @@ private:
     void RemovePoints(const std::vector<int>& rows);
     void RemoveDistances(const std::vector<int>& rows);
     void RemovePartPoints(const std::vector<int>& rows);
-    // Deletes the rows and shows the first column.
-    static void EmptyList(const CListCtrl& list);
     void ClearDistances();
     void ClearPartPoints();
+    // The chunk button stops asking to be pressed once no part point is left.
+    void ClearChunkWaitIfNoPartPoints();
     void RemoveSelectedRows(const CListCtrl& list, void (qvVrfBarMeasure::*remove)(const std::vector<int>&));
     void ShowRemoval();
     void ShowListMenu(UINT menuId, qvKeltMenuTextProvider itemText);
@@ -180,9 +180,9 @@ private:
     qvIKeltToolbar* m_toolbar = nullptr;
     bool m_enabled = false;
     qvIKeltSplitter* m_splitter = nullptr;
-    CListCtrl m_pointList;
-    CListCtrl m_distanceList;
-    CListCtrl m_partList;
+    qvVrfListCtrl m_pointList;
+    qvVrfListCtrl m_distanceList;
+    qvVrfListCtrl m_partList;
     // Both belong to the splitter.
     qvVrfBarMeasureList* m_measureList = nullptr;
     qvVrfBarMeasureEditView* m_editView = nullptr;

@@ -1,6 +1,7 @@
 // Taking rows out of the measurement bar's lists, with their points and their labels.
 #include "qvVerifierGui/panels/measure/qvVrfBarMeasure.h"
 
+#include "platform/host_api/qvIKeltToolbar.h"
 #include "platform/host_api/qvQuorvexVerifier.h"
 #include "qvVerifierGui/core/CommandTable.h"
 #include "qvVerifierGui/core/GuiTexts.h"
@@ -9,13 +10,6 @@
 #include "qvVerifierGui/core/Scopes.h"
 
 #include <ranges>
-
-void qvVrfBarMeasure::EmptyList(const CListCtrl& list)
-{
-    list.DeleteAllItems();
-    // The list keeps its sideways scroll without rows, and would go on hiding its first columns.
-    list.Scroll(-::GetScrollPos(list.Handle(), SB_HORZ), 0);
-}
 
 void qvVrfBarMeasure::RemovePoints(const std::vector<int>& rows)
 {
@@ -53,6 +47,7 @@ void qvVrfBarMeasure::RemovePartPoints(const std::vector<int>& rows)
     }
     GetController()->GetLabels().RemoveLabelGroup(GetPartLabelPrefix());
     AddPartLabels();
+    ClearChunkWaitIfNoPartPoints();
 
     if (qvQuorvexVerifier* verifier = GetController()->GetVerifier())
     {
@@ -65,18 +60,26 @@ void qvVrfBarMeasure::RemovePartPoints(const std::vector<int>& rows)
 // Leaves the labels to the caller.
 void qvVrfBarMeasure::ClearDistances()
 {
-    EmptyList(m_distanceList);
+    m_distanceList.DeleteAllItems();
     m_distancePoints.clear();
     m_newDistance = true;
 }
 
 void qvVrfBarMeasure::ClearPartPoints()
 {
-    EmptyList(m_partList);
+    m_partList.DeleteAllItems();
     m_partPoints.clear();
+    ClearChunkWaitIfNoPartPoints();
     GetController()->GetLabels().RemoveLabelGroup(GetPartLabelPrefix());
     if (qvQuorvexVerifier* verifier = GetController()->GetVerifier())
         verifier->RemovePartPoint(kAllParts);
+}
+
+// Points that are gone wait for nothing. Those that are left wait only if they did before the removal.
+void qvVrfBarMeasure::ClearChunkWaitIfNoPartPoints()
+{
+    if (m_partPoints.empty())
+        GetToolbar().SetButtonImage(ID_CHUNK_ACTION, ChunkImageSet);
 }
 
 void qvVrfBarMeasure::RemoveSelectedRows(const CListCtrl& list,
@@ -136,7 +139,7 @@ void qvVrfBarMeasure::OnRemoveSelectedParts()
 
 void qvVrfBarMeasure::OnRemoveAllPoints()
 {
-    EmptyList(m_pointList);
+    m_pointList.DeleteAllItems();
     m_points.clear();
     GetController()->GetLabels().RemoveLabelGroup(qvVerifierGUIController::GetPointLabelPrefix());
     ShowRemoval();

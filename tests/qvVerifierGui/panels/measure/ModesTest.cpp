@@ -242,6 +242,26 @@ TEST_F(Modes, TheChunkButtonLooksWaitingOnlyWhileItCanBePressed)
     EXPECT_EQ(ChunkActionPixels(), disabled);
 }
 
+TEST_F(Modes, TheChunkButtonStopsLookingWaitingWhenTheLastPartPointGoes)
+{
+    ShowFrame();
+    Choose(kPartPoints);
+    const std::vector<COLORREF> usable = ChunkActionPixels();
+    Pick({1, 2, 3});
+    const std::vector<COLORREF> waiting = ChunkActionPixels();
+    ASSERT_NE(waiting, usable);
+
+    Pick({4, 5, 6});
+    Pick({1, 2, 3});
+    EXPECT_EQ(ChunkActionPixels(), waiting);
+    Pick({4, 5, 6});
+    EXPECT_EQ(ChunkActionPixels(), usable);
+
+    Pick({1, 2, 3});
+    UseMenu(IDC_PART_LIST, ID_REMOVE_ALL_PARTS);
+    EXPECT_EQ(ChunkActionPixels(), usable);
+}
+
 TEST_F(Modes, AHandlerThatTheVerifierKeepsIsHarmlessWithoutItsBar)
 {
     Choose(kPartPoints);

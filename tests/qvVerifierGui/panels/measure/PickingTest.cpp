@@ -1,8 +1,10 @@
 #include "foundation/errors/CodedExceptions.h"
+#include "platform/windowing/MessageLoop.h"
 #include "tests/qvVerifierGui/panels/measure/MeasureTest.h"
 #include "tests/support/Thrown.h"
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <set>
 
@@ -16,7 +18,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-using Picking = MeasureTest;
+class Picking : public MeasureTest
+{
+protected:
+    // Narrower than the columns of each list.
+    static constexpr int kNarrowPane = 120;
+
+    CListCtrl& Parts() const { return List(IDC_COLOR_LIST); }
+};
 
 TEST_F(Picking, APointGetsARowAndALabelWhoseNumberIsNotUsedAgain)
 {
@@ -141,17 +150,65 @@ TEST_F(Picking, ClearingAndReloadingKeepOnlyThePartPoints)
     EXPECT_THAT(LabelNames(view), ElementsAre("part_0", "point_0", "distance_0"));
 }
 
-TEST_F(Picking, ARemoveAllCommandScrollsTheEmptyListBackToItsFirstColumn)
+TEST_F(Picking, AListThatIsLeftEmptyShowsItsFirstColumnWhateverEmptiedIt)
 {
+    const auto pickTwo = [&] {
+        Pick({1, 2, 3});
+        Pick({4, 5, 6});
+    };
+    const auto pickFour = [&] {
+        pickTwo();
+        Pick({7, 8, 9});
+        Pick({10, 11, 12});
+    };
+    const auto removeTheTickedPart = [&] {
+        Parts().SetCheck(0, true);
+        EXPECT_TRUE(Buttons().Click(ID_REMOVE_EVALUATED_PART));
+    };
     const struct
     {
+        const char* way;
         Entry entry;
         int listId;
-        UINT removeAll;
-    } lists[] = {
-        {kPoint, IDC_POINT_LIST, ID_REMOVE_ALL_POINTS},
-        {kDistance, IDC_DISTANCE_LIST, ID_REMOVE_ALL_DISTANCES},
-        {kPartPoints, IDC_PART_LIST, ID_REMOVE_ALL_PARTS},
+        std::function<void()> fill;
+        std::function<void()> empty;
+    } ways[] = {
+        {"Remove all points", kPoint, IDC_POINT_LIST, pickTwo, [&] { UseMenu(IDC_POINT_LIST, ID_REMOVE_ALL_POINTS); }},
+        {"Remove selected points on every row", kPoint, IDC_POINT_LIST, pickTwo,
+         [&] {
+             UseMenu(IDC_POINT_LIST, ID_REMOVE_SELECTED_POINTS, {0, 1});
+         }},
+        {"a second click on each point", kPoint, IDC_POINT_LIST, pickTwo, pickTwo},
+        {"a refresh from the host", kPoint, IDC_POINT_LIST, pickTwo, [&] { Gui().RefreshFromHost(); }},
+        {"Remove all distances", kDistance, IDC_DISTANCE_LIST, pickFour,
+         [&] { UseMenu(IDC_DISTANCE_LIST, ID_REMOVE_ALL_DISTANCES); }},
+        {"Remove selected distances on every row", kDistance, IDC_DISTANCE_LIST, pickFour,
+         [&] {
+             UseMenu(IDC_DISTANCE_LIST, ID_REMOVE_SELECTED_DISTANCES, {0, 1});
+         }},
+        {"a second click on the last distance's end", kDistance, IDC_DISTANCE_LIST, pickTwo,
+         [&] {
+             Pick({4, 5, 6});
+         }},
+        {"a second click on the start of an open distance", kDistance, IDC_DISTANCE_LIST,
+         [&] {
+             Pick({1, 2, 3});
+         },
+         [&] {
+             Pick({1, 2, 3});
+         }},
+        {"Remove all parts", kPartPoints, IDC_PART_LIST, pickTwo, [&] { UseMenu(IDC_PART_LIST, ID_REMOVE_ALL_PARTS); }},
+        {"Remove selected parts on every row", kPartPoints, IDC_PART_LIST, pickTwo,
+         [&] {
+             UseMenu(IDC_PART_LIST, ID_REMOVE_SELECTED_PARTS, {0, 1});
+         }},
+        {"a second click on each part point", kPartPoints, IDC_PART_LIST, pickTwo, pickTwo},
+        // The list is refilled after each part, and is left empty after the last.
+        {"removing the ticked part until none is left", kEvaluation, IDC_COLOR_LIST, [] {},
+         [&] {
+             removeTheTickedPart();
+             removeTheTickedPart();
+         }},
     };
     const auto firstColumnLeft = [](const CListCtrl& list) {
         const WindowRef header = list.GetHeader();
@@ -160,24 +217,47 @@ TEST_F(Picking, ARemoveAllCommandScrollsTheEmptyListBackToItsFirstColumn)
         ::MapWindowPoints(header.Handle(), list.Handle(), reinterpret_cast<POINT*>(&column), 2);
         return column.left;
     };
+    verifier.partIds = {4, 7};
+    log.On("RemovePart", [&] { verifier.partIds.erase(verifier.partIds.begin()); });
     ShowFrame();
-    // Narrow enough for even the point list to scroll.
-    Pane(PaneKind::Measure).Resize(180, 300);
-    for (const auto& [entry, listId, removeAll] : lists)
+    // Narrow enough for every list to scroll.
+    Pane(PaneKind::Measure).Resize(kNarrowPane, 300);
+    for (const auto& [way, entry, listId, fill, empty] : ways)
     {
-        SCOPED_TRACE(listId);
+        SCOPED_TRACE(way);
         Choose(entry);
-        Pick({1, 2, 3});
-        Pick({4, 5, 6});
+        fill();
         const CListCtrl& list = List(listId);
+        ASSERT_GT(list.GetItemCount(), 0);
         list.Scroll(10000, 0);
         ASSERT_LT(firstColumnLeft(list), 0);
 
-        UseMenu(listId, removeAll);
+        empty();
+        MessageLoop::PumpPending();
         EXPECT_EQ(list.GetItemCount(), 0);
         EXPECT_EQ(::GetScrollPos(list.Handle(), SB_HORZ), 0);
         EXPECT_EQ(firstColumnLeft(list), 0);
     }
+}
+
+// A refill goes through no rows at all, and keeps the list where the user scrolled it.
+TEST_F(Picking, ARefilledListStaysScrolledSideways)
+{
+    verifier.partIds = {4, 7};
+    log.On("RemovePart", [&] { verifier.partIds.erase(verifier.partIds.begin()); });
+    ShowFrame();
+    Pane(PaneKind::Measure).Resize(kNarrowPane, 300);
+    Choose(kEvaluation);
+    const CListCtrl& list = Parts();
+    list.Scroll(10000, 0);
+    const int scrolled = ::GetScrollPos(list.Handle(), SB_HORZ);
+    ASSERT_GT(scrolled, 0);
+
+    Parts().SetCheck(0, true);
+    ASSERT_TRUE(Buttons().Click(ID_REMOVE_EVALUATED_PART));
+    MessageLoop::PumpPending();
+    EXPECT_EQ(list.GetItemCount(), 1);
+    EXPECT_EQ(::GetScrollPos(list.Handle(), SB_HORZ), scrolled);
 }
 
 struct ListUnderTest
