@@ -103,7 +103,8 @@ extern "C"
     // Builds the panes of that many GUI instances in the host's window. resourceLibrary is the path of a file that
     // exists as it is written (no search path is tried); the plug-in loads it and lets go of it itself. The texts
     // come from the first library named since the plug-in's DLL was loaded, the windows' resources from the latest. A
-    // relative path is taken from the current directory, and the file found there is the one loaded.
+    // relative path is completed as Windows completes it: from the current directory, from the current drive's root
+    // for "\x.dll", from drive C's own current directory for "C:x.dll". The file found so is the one loaded.
     // Instance 0 also has the main toolbar and the command window of all instances. A later call with a larger count
     // adds instances at the end; with a smaller one, but not 0, it deletes the last instances, attached or not,
     // without saving their settings. Throws when the window has no GUI service or the file does not exist, having
