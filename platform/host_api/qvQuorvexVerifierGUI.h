@@ -2,13 +2,13 @@
 //
 // Every length that the user measures or reads crosses this boundary, either way, in the display units that the host's
 // facade reports (qvQuorvexFacade::GetDisplayUnitSystem): picked points and values, report positions and deviations,
-// offsets, tolerances, the verifier's precision read back. The plug-in converts none of them; SetDisplayUnits only
-// rescales its colour schemes of lengths and takes the deviations' decimals again. The comparison scheme keeps its
-// keys, in the old units, until the panels hand it over again at the next Refresh scene: colour no new numbers by it.
-// What describes the model (the stock box, the section plane, the precision set) is in the model's units.
-// Also in the units shown: the verifier's GetTolerance, the view's GetGradientStep and GetDeviationStep, the facade's
-// GetTargetTolerance, the label positions, and the STL resolution that the user types and ExportStl receives. The
-// ini file's precision is in the model's units.
+// label positions, offsets and thresholds, the verifier's GetTolerance and GetPrecision, the view's GetGradientStep and
+// GetDeviationStep, the facade's GetTargetTolerance, GetTargetOffset and ComputeCollDetTolerance, and the STL
+// resolution that the user types and ExportStl receives. The plug-in converts none of them; SetDisplayUnits only
+// rescales its colour schemes of lengths and the STL resolutions, and takes the deviations' decimals again. The
+// comparison scheme keeps its keys, in the old units, until the panels hand it over again at the next Refresh scene:
+// colour no new numbers by it. What describes the model (the stock box, the section plane, the precision set and the
+// one that the ini file keeps) is in the model's units.
 //
 // The plug-in changes labels and colour schemes without drawing them: the host draws the view again after its calls
 // and notifications. Only the plug-in's own commands, ZoomIn, ZoomOut, RemoveAllParts and ClearAll draw for themselves.
