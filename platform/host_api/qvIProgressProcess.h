@@ -12,7 +12,7 @@ public:
     // auto-quality draw's notifier keeps the handler for as long as the verifier holds the notifier. Freeing the facade
     // brings StopQualityDraw only while a refinement runs, not while the part evaluation holds it back, so the verifier
     // may hold the notifier past the facade's end. Such a handler must live until the verifier lets go of the notifier:
-    // the sample host's GUI service keeps one for all of them, and its verifiers go before it.
+    // the sample host's GUI service keeps one for all of them, and the host's verifiers go before the service.
     virtual bool ContinuesAfterRun() { return false; }
     virtual ~qvIProgressProcess() = default;
 };
