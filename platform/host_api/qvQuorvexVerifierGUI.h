@@ -2,13 +2,13 @@
 //
 // Every length that the user measures or reads crosses this boundary, either way, in the display units that the host's
 // facade reports (qvQuorvexFacade::GetDisplayUnitSystem): picked points and values, report positions and deviations,
-// offsets, tolerances, the verifier's precision read back. The plug-in converts none of them; SetDisplayUnits only
-// rescales its colour schemes of lengths and takes the deviations' decimals again. The comparison scheme keeps its
-// keys, in the old units, until the panels hand it over again at the next Refresh scene: colour no new numbers by it.
-// What describes the model (the stock box, the section plane, the precision set) is in the model's units.
-// Also in the units shown: the verifier's GetTolerance, the view's GetGradientStep and GetDeviationStep, the facade's
-// GetTargetTolerance, the label positions, and the STL resolution that the user types and ExportStl receives. The
-// ini file's precision is in the model's units.
+// label positions, offsets and thresholds, the verifier's GetTolerance and GetPrecision, the view's GetGradientStep and
+// GetDeviationStep, the facade's GetTargetTolerance, GetTargetOffset and ComputeCollDetTolerance, and the STL
+// resolution that the user types and ExportStl receives. The plug-in converts none of them; SetDisplayUnits only
+// rescales its colour schemes of lengths and the STL resolutions, and takes the deviations' decimals again. The
+// comparison scheme keeps its keys, in the old units, until the panels hand it over again at the next Refresh scene:
+// colour no new numbers by it. What describes the model (the stock box, the section plane, the precision set and the
+// one that the ini file keeps) is in the model's units.
 //
 // The plug-in changes labels and colour schemes without drawing them: the host draws the view again after its calls
 // and notifications. Only the plug-in's own commands, ZoomIn, ZoomOut, RemoveAllParts and ClearAll draw for themselves.
@@ -36,7 +36,8 @@ public:
     // or when no instance is free, and changes nothing then; after a later error it stays attached.
     // Verifier, view and the view's facade must be fully usable by now: the attach reads the view and the settings,
     // sets the verifier's selection mode and section plane, hands the offset to the verification service, draws the
-    // view, and shows a message box when the settings ask for part points while the view compares with the target.
+    // view, and shows a message box when the measurement panel's part-point mode meets a view that compares with the
+    // target.
     // It takes the ini file's units as the units shown: call SetDisplayUnits after it.
     virtual void AttachVerifier(qvQuorvexVerifier* verifier, qvQuorvexView* view, std::uint64_t tag,
                                 const misc::qvstring& name) = 0;
@@ -107,8 +108,9 @@ extern "C"
     // for "\x.dll", from drive C's own current directory for "C:x.dll". The file found so is the one loaded.
     // Instance 0 also has the main toolbar and the command window of all instances. A later call with a larger count
     // adds instances at the end; with a smaller one, but not 0, it deletes the last instances, attached or not,
-    // without saving their settings. Throws when the window has no GUI service or the file does not exist, having
-    // done nothing; after a later error, what was built stays: call DestroyVerifierGUIFacade before another try.
+    // without saving their settings. Throws when the window has no GUI service or the file does not exist or is no
+    // resource library of the plug-in, having done nothing; after a later error, what was built stays: call
+    // DestroyVerifierGUIFacade before another try.
     void InitVerifierGUIFacade(const misc::qvstring& resourceLibrary, HWND hostWindow, std::uint64_t instanceCount);
     // A new facade, not yet attached.
     qvQuorvexVerifierGUI* CreateVerifierGUIFacade();
@@ -118,7 +120,8 @@ extern "C"
     void FreeVerifierGUIFacade(qvQuorvexVerifierGUI* facade);
     // Takes down all GUI instances, and takes back the state and command-text callbacks and the command window. It
     // calls the GUI service and destroys the panes: call it while they and the main window exist, and before the DLL
-    // is unloaded. An error in one instance's teardown goes to the debugger's output.
+    // is unloaded. For an instance still attached it calls the verifier and the view's facade too, and saves nothing.
+    // An error in one instance's teardown goes to the debugger's output.
     void DestroyVerifierGUIFacade();
     // May be called at any time.
     std::uint32_t GetVerifierCoreVersion();
