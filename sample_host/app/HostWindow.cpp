@@ -201,7 +201,10 @@ void HostWindow::StartPlugIn()
     for (int instance = 0; instance < count; ++instance)
     {
         View& view = GetView(instance);
-        view.SetGui(&m_plugIn->Attach(view.GetVerifier(), view, settings));
+        qvQuorvexVerifierGUI& gui = m_plugIn->Attach(view.GetVerifier(), view, settings);
+        // Attaching has taken the units stored in the ini file as the units shown.
+        gui.SetDisplayUnits(units);
+        view.SetGui(&gui);
     }
     GetGuiService().RestoreLayout();
     m_run.GetFacade().Notify(&Facade::Handler::OnNewToolPathLoaded);
