@@ -75,11 +75,11 @@ public:
     virtual void ReleaseResizer(qvIKeltResizer* resizer) = 0;
     // A toolbar at the parent's top, which gets its commands and update requests. Without a parent: the main toolbar,
     // whose commands go to the command windows. Each id names a bitmap strip of the buttons' images, 16 or 24 pixels
-    // high, and a toolbar resource (type 241) of the same id: the words 1, image width, image height, button count,
-    // then the command of each button, in order. width is the parent's width in pixels at the call, or 0 for the main
-    // toolbar, whose place is the host's; the plug-in registers the others with AddToLayout or a resizer. The parent's
-    // template leaves it at least the top 21 dialog units (32 pixels at 96 dpi with Wine's dialog font, 34 with that of
-    // Windows): a higher toolbar covers controls.
+    // high and 32 bits a pixel with alpha, and a toolbar resource (type 241) of the same id: the words 1, image width,
+    // image height, button count, then the command of each button, in order. width is the parent's width in pixels at
+    // the call, or 0 for the main toolbar, whose place is the host's; the plug-in registers the others with AddToLayout
+    // or a resizer. The parent's template leaves it at least the top 21 dialog units (32 pixels at 96 dpi with Wine's
+    // dialog font, 34 with that of Windows): a higher toolbar covers controls.
     virtual qvIKeltToolbar* CreateToolbar(CWnd* parent, UINT bitmap16, UINT bitmap24, int width) = 0;
     // Destroys the toolbar. The main toolbar stays in the host's window, but the caller may no longer use it.
     virtual void ReleaseToolbar(qvIKeltToolbar* toolbar) = 0;
@@ -120,8 +120,9 @@ public:
     // Takes the pane's command out of the menu.
     virtual void UnbindPaneFromCommand(qvIKeltDockPane* pane) = 0;
     // Asked for the images of commands, also for the toolbars that exist already. It is never taken back: drop it
-    // before the plug-in's DLL is unloaded. It comes last in InitVerifierGUIFacade, after the toolbars. Each id names a
-    // resource of type "PNG", but 1694 to 1699, which are BITMAP resources of 32 bits a pixel with alpha.
+    // before the plug-in's DLL is unloaded. It comes at the end of InitVerifierGUIFacade, after the toolbars and before
+    // the image sets. Each id names a resource of type "PNG", but 1694 to 1699, which are BITMAP resources of 32 bits a
+    // pixel with alpha.
     virtual void SetCommandImageCallback(qvKeltCommandImageCallback callback) = 0;
     // Lays the shown panes out anew.
     virtual void RefreshPaneLayout() = 0;
