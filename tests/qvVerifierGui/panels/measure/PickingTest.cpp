@@ -240,7 +240,8 @@ TEST_F(Picking, AListThatIsLeftEmptyShowsItsFirstColumnWhateverEmptiedIt)
     }
 }
 
-// A refill goes through no rows at all, and keeps the list where the user scrolled it.
+// A refill takes the rows away and puts new ones in within one message: the list is never seen empty, and stays where
+// the user scrolled it.
 TEST_F(Picking, ARefilledListStaysScrolledSideways)
 {
     verifier.partIds = {4, 7};
