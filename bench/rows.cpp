@@ -7,14 +7,15 @@
 
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 namespace
 {
 
 constexpr int kRounds = 5;
-// Each round times each side this often and keeps the shortest time. The small job's short fill is disturbed more
-// easily: it is timed more often.
+// Each round times each side this often and keeps the shortest time. The small job's fill and the yardstick are short
+// and disturbed more easily: they are timed more often.
 constexpr int kRuns = 2;
 constexpr int kSmallJobRuns = 8;
 constexpr int kSmallJob = 200;
@@ -135,17 +136,25 @@ struct ModeFigures
     bench::Ratios growth;
 };
 
-// A round of one mode: a plug-in with the small job, then one with the large job and a bare list view beside it, in
-// turns; or the other way round.
-void TimeRound(ColorizationMode mode, bool smallFirst, ModeFigures& figures)
+// A round of one mode: a plug-in with the small job, then one with the large job and a bare list view beside it; or
+// the other way round. The two plug-ins cannot live at once, so each is timed in turns with the same yardstick, a bare
+// list view with the small job's rows: the growth is (large / yardstick) / (small / yardstick).
+void TimeRound(ColorizationMode mode, bool smallFirst, const BareListView& yardstick, ModeFigures& figures)
 {
-    double small = std::numeric_limits<double>::infinity();
-    double large = small;
-    double bare = small;
+    const auto best = [](double& seconds, double run) { seconds = std::min(seconds, run); };
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    double small = kNone;
+    double yardstickBesideSmall = kNone;
+    double large = kNone;
+    double bare = kNone;
+    double yardstickBesideLarge = kNone;
     const auto timeSmall = [&] {
         const PluginList list(mode, kSmallJob);
         for (int run = 0; run < kSmallJobRuns; ++run)
-            small = std::min(small, list.FillSeconds());
+        {
+            best(small, list.FillSeconds());
+            best(yardstickBesideSmall, yardstick.FillSeconds());
+        }
         list.RequireWholeJob();
     };
     const auto timeLarge = [&] {
@@ -153,8 +162,10 @@ void TimeRound(ColorizationMode mode, bool smallFirst, ModeFigures& figures)
         const BareListView bareList(list.RequireWholeJob());
         for (int run = 0; run < kRuns; ++run)
         {
-            large = std::min(large, list.FillSeconds());
-            bare = std::min(bare, bareList.FillSeconds());
+            best(large, list.FillSeconds());
+            best(bare, bareList.FillSeconds());
+            for (int yardstickRun = 0; yardstickRun < kSmallJobRuns / kRuns; ++yardstickRun)
+                best(yardstickBesideLarge, yardstick.FillSeconds());
         }
         list.RequireWholeJob();
     };
@@ -169,7 +180,7 @@ void TimeRound(ColorizationMode mode, bool smallFirst, ModeFigures& figures)
         timeSmall();
     }
     figures.overBare.Add(large, bare);
-    figures.growth.Add(large, small);
+    figures.growth.Add(large / yardstickBesideLarge, small / yardstickBesideSmall);
 }
 
 } // namespace
@@ -178,10 +189,13 @@ int main()
 {
     constexpr ColorizationMode kModes[] = {ColorizationMode::OperationNumber, ColorizationMode::ToolNumber};
     ModeFigures figures[std::size(kModes)];
+    std::vector<std::unique_ptr<BareListView>> yardsticks;
+    for (const ColorizationMode mode : kModes)
+        yardsticks.push_back(std::make_unique<BareListView>(PluginList(mode, kSmallJob).RequireWholeJob()));
     for (int round = 0; round < kRounds; ++round)
     {
         for (std::size_t mode = 0; mode < std::size(kModes); ++mode)
-            TimeRound(kModes[mode], round % 2 == 0, figures[mode]);
+            TimeRound(kModes[mode], round % 2 == 0, *yardsticks[mode], figures[mode]);
     }
 
     double overBare = 0;
