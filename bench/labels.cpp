@@ -11,7 +11,11 @@
 namespace
 {
 
-constexpr int kRuns = 5;
+constexpr int kRounds = 5;
+// Each round times each side this often and keeps the shortest time. The small report is disturbed more easily: it is
+// timed more often.
+constexpr int kRuns = 2;
+constexpr int kSmallReportRuns = 8;
 
 struct Tally
 {
@@ -95,23 +99,30 @@ int main()
     CountingFacade facade(
         simulation, {.operations = {{10, L"Rough", {{5, L"Flat", host::kFlatEndMill, 10}}}}, .machineFileName = {}});
     const bench::RunningPlugin plugin([&](test::ScriptedHost& host) { host.view.facade = &facade; });
-    const auto secondsToReport = [&](qvQuorvexDeviationReport& report) {
+    const auto secondsToReport = [&](qvQuorvexDeviationReport& report, int runs) {
         return bench::BestSeconds(
-            kRuns, [&] { facade.Notify([&](host::Facade::Handler& handler) { handler.OnGougeReport(report); }); });
+            runs, [&] { facade.Notify([&](host::Facade::Handler& handler) { handler.OnGougeReport(report); }); });
     };
 
     auto smallReport = MakeReport(10'000);
     auto largeReport = MakeReport(100'000);
-    const double smallSeconds = secondsToReport(smallReport);
-    const double largeSeconds = secondsToReport(largeReport);
     Tally formatted;
-    const double formatSeconds = bench::BestSeconds(kRuns, [&] { formatted = FormatOnly(largeReport); });
+    bench::Ratios overFormat;
+    bench::Ratios growth;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        const double smallSeconds = secondsToReport(smallReport, kSmallReportRuns);
+        const double largeSeconds = secondsToReport(largeReport, kRuns);
+        const double formatSeconds = bench::BestSeconds(kRuns, [&] { formatted = FormatOnly(largeReport); });
+        overFormat.Add(largeSeconds, formatSeconds);
+        growth.Add(largeSeconds, smallSeconds);
+    }
     if (formatted != facade.tally)
     {
         std::puts("labels: the plug-in and the bare formats have not written the same lines");
         return EXIT_FAILURE;
     }
 
-    bench::Report("labels-vs-format", largeSeconds / formatSeconds, 2);
-    bench::Report("labels-growth", largeSeconds / smallSeconds, 12);
+    bench::Report("labels-vs-format", overFormat.Median(), 2);
+    bench::Report("labels-growth", growth.Median(), 12);
 }

@@ -11,7 +11,9 @@ using VerifierUtil::qvDepthImage;
 namespace
 {
 
-constexpr int kRounds = 60;
+constexpr int kRounds = 20;
+// Each round times each side this often (one-thread runs) and keeps the shortest time.
+constexpr int kRuns = 3;
 constexpr int kManyThreads = 8;
 constexpr int kTilesPerSide = 32;
 constexpr float kNear = 50;
@@ -54,19 +56,23 @@ Tiles CutIntoTiles(const qvDepthImage& image)
     return tiles;
 }
 
-double TimeSorting(Tiles tiles)
+double TimeSorting(const Tiles& tiles)
 {
-    return bench::BestSeconds(1, [&] {
-        for (std::vector<float>& tile : tiles)
-            std::sort(tile.begin(), tile.end());
-    });
+    Tiles sorted;
+    return bench::BestSeconds(
+        kRuns, [&] { sorted = tiles; },
+        [&] {
+            for (std::vector<float>& tile : sorted)
+                std::sort(tile.begin(), tile.end());
+        });
 }
 
-// A run for each thread: any number of threads is watched for about the same time.
+// Runs for each thread: any number of threads is watched for about the same time.
 double TimeRegions(const qvDepthImage& image, int threads)
 {
     omp_set_num_threads(threads);
-    return bench::BestSeconds(threads, [&] { VerifierUtil::qvRefineHelpers::BuildRefineRequests(image, kPrecision); });
+    return bench::BestSeconds(kRuns * threads,
+                              [&] { VerifierUtil::qvRefineHelpers::BuildRefineRequests(image, kPrecision); });
 }
 
 } // namespace
@@ -77,15 +83,16 @@ int main()
     const Tiles tiles = CutIntoTiles(image);
 
     // They take turns, so that a busy spell of the machine cannot fall on one side of a ratio alone.
-    double sorting = INFINITY;
-    double oneThread = INFINITY;
-    double manyThreads = INFINITY;
+    bench::Ratios overSorting;
+    bench::Ratios overOneThread;
     for (int round = 0; round < kRounds; ++round)
     {
-        sorting = std::min(sorting, TimeSorting(tiles));
-        oneThread = std::min(oneThread, TimeRegions(image, 1));
-        manyThreads = std::min(manyThreads, TimeRegions(image, kManyThreads));
+        const double sorting = TimeSorting(tiles);
+        const double oneThread = TimeRegions(image, 1);
+        const double manyThreads = TimeRegions(image, kManyThreads);
+        overSorting.Add(oneThread, sorting);
+        overOneThread.Add(manyThreads, oneThread);
     }
-    bench::Report("refine-vs-sort", oneThread / sorting, 0.75);
-    bench::Report("refine-8-threads", manyThreads / oneThread, 0.2);
+    bench::Report("refine-vs-sort", overSorting.Median(), 0.75);
+    bench::Report("refine-8-threads", overOneThread.Median(), 0.2);
 }

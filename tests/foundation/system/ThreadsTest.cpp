@@ -4,6 +4,7 @@
 #include "foundation/storage/qvWinRegParamStorage.h"
 #include "foundation/system/qvOpenMPParams.h"
 #include "tests/foundation/storage/PrivateRegistry.h"
+#include "win32/Win32.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +35,25 @@ TEST(ThreadPriority, GuardOnlyEverLowersAndThenRestores)
     });
 }
 
+namespace
+{
+
+// All the processors of the machine, also those that the process is kept off (std::thread::hardware_concurrency counts
+// only the ones it may run on).
+unsigned int ProcessorCount()
+{
+    SYSTEM_INFO system;
+    ::GetSystemInfo(&system);
+    return system.dwNumberOfProcessors;
+}
+
+} // namespace
+
 TEST(OpenMPParams, LiveInTheRegistry)
 {
     const test::PrivateRegistry registry;
     qvWinRegParamStorage stored(L"Zerlinth", L"Pendrix", L"OpenmpParams");
-    EXPECT_EQ(Params::GetThreadCount(), std::thread::hardware_concurrency());
+    EXPECT_EQ(Params::GetThreadCount(), ProcessorCount());
     EXPECT_EQ(stored.ReadULong(L"ThreadCount"), Params::GetThreadCount());
     EXPECT_EQ(stored.ReadULong(L"DebugThreadCount"), 1u);
     EXPECT_FALSE(Params::HasDebugThreadCount());
