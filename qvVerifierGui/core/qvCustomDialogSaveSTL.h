@@ -31,6 +31,8 @@ private:
     void OnCustomResolutionClicked();
 
     double m_tolerance = 0;
+    // The text that the field was given.
+    CString m_shownTolerance;
     double m_defaultTolerance = 0;
     bool m_customResolution = false;
 };
