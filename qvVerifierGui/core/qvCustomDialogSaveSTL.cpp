@@ -41,7 +41,8 @@ bool qvCustomDialogSaveSTL::OnInitDialog()
     CFileDialog::OnInitDialog();
     if (!(m_tolerance > 0))
         m_tolerance = m_defaultTolerance;
-    SetDlgItemText(IDC_SAVE_RESOLUTION, misc::ToStringTrimmed(m_tolerance, 0).ToAnsi());
+    m_shownTolerance = misc::ToStringTrimmed(m_tolerance, 0).ToAnsi();
+    SetDlgItemText(IDC_SAVE_RESOLUTION, m_shownTolerance);
     CheckDlgButton(IDC_SAVE_CUSTOM_RESOLUTION, !IsSameTolerance(m_tolerance, m_defaultTolerance));
     OnCustomResolutionClicked();
     return true;
@@ -50,7 +51,10 @@ bool qvCustomDialogSaveSTL::OnInitDialog()
 bool qvCustomDialogSaveSTL::OnFileNameOK()
 {
     m_customResolution = IsDlgButtonChecked(IDC_SAVE_CUSTOM_RESOLUTION);
-    m_tolerance = ReadTypedResolution(GetDlgItemText(IDC_SAVE_RESOLUTION), m_defaultTolerance);
+    // The field shows six decimals, fewer than a resolution in inches has: an untouched field keeps the whole value,
+    // and the default stays the default.
+    if (const CString typed = GetDlgItemText(IDC_SAVE_RESOLUTION); typed != m_shownTolerance)
+        m_tolerance = ReadTypedResolution(typed, m_defaultTolerance);
     return CFileDialog::OnFileNameOK();
 }
 

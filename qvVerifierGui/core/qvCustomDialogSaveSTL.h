@@ -17,7 +17,7 @@ public:
     void SetTolerance(double tolerance) { m_tolerance = tolerance; }
     void SetDefaultTolerance(double tolerance) { m_defaultTolerance = tolerance; }
 
-    // What the field held, whether or not the box was ticked.
+    // What the field held, whether or not the box was ticked: the value proposed, whole, while it shows that.
     double GetTolerance() const { return m_tolerance; }
     bool IsCustomResolution() const { return m_customResolution; }
 
@@ -31,6 +31,8 @@ private:
     void OnCustomResolutionClicked();
 
     double m_tolerance = 0;
+    // The text that the field was given.
+    CString m_shownTolerance;
     double m_defaultTolerance = 0;
     bool m_customResolution = false;
 };

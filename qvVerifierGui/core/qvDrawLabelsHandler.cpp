@@ -3,6 +3,7 @@
 #include "foundation/errors/qvException.h"
 #include "foundation/text/Conversions.h"
 #include "qvVerifierGui/core/GuiTexts.h"
+#include "qvVerifierGui/core/ShownNumbers.h"
 
 #include <boost/format.hpp>
 
@@ -87,7 +88,7 @@ template <class... Values>
 misc::qvstring qvDrawLabelsHandler::FormatLine(TextId format, const Values&... values) const
 {
     const std::size_t slot = SlotOf(format);
-    return AppendLabelLine((m_parsers->slots[slot].Parse(m_formats[slot]) % ... % values).str());
+    return AppendLabelLine(WithoutSignsOfZero((m_parsers->slots[slot].Parse(m_formats[slot]) % ... % values).str()));
 }
 
 misc::qvstring qvDrawLabelsHandler::FormatHeader(TextId format, bool metric) const

@@ -18,6 +18,10 @@ struct DefaultEntry
 
 using enum ColorizationMode;
 
+// A value that lies this close to a key, relative to its size, lies on it: a limit and a length that are equal in one
+// unit come out a rounding step apart in another.
+constexpr float kKeyNoise = 1e-5f;
+
 constexpr DefaultEntry kDefaultEntries[] = {
     {Comparison, -0.1f, 0.5f, 0, 0},
     {Comparison, 0.1f, 0, 0.5f, 0},
@@ -89,7 +93,8 @@ const ColorScheme::Entry* ColorScheme::FindClass(float value) const
 {
     if (m_entries.empty())
         return nullptr;
-    return &*std::ranges::lower_bound(m_entries.begin(), m_entries.end() - 1, value, {}, &Entry::key);
+    const float lowest = value - std::abs(value) * kKeyNoise;
+    return &*std::ranges::lower_bound(m_entries.begin(), m_entries.end() - 1, lowest, {}, &Entry::key);
 }
 
 ColorSchemes::ColorSchemes() : m_schemes{{ToolNumber, {}}, {OperationNumber, {}}, {RemovedMaterial, {}}}

@@ -32,7 +32,8 @@ public:
 
     // In ascending order of their keys.
     const std::vector<Entry>& GetEntries() const { return m_entries; }
-    // The entry with the smallest key that is not below the value, else the last one; null when there are none.
+    // The entry with the smallest key that is not below the value, else the last one; null when there are none. A value
+    // a rounding step above a key is taken as on it.
     const Entry* FindClass(float value) const;
     float GetStep() const { return m_step; }
     // Changes with every change of the entries.

@@ -244,5 +244,26 @@ TEST_F(Parameters, TheDeviationColorsStayThoseOfTheSameDeviationsWhenTheUnitsCha
     expectShown("refreshed in inches");
 }
 
+// The plug-in hands these schemes over rescaled at once, and a refresh in the new units finds the same classes: moves
+// of a length right on a limit among them.
+TEST_F(Parameters, TheColorsOfMoveLengthsAndHeightChangesStayWhenTheUnitsChange)
+{
+    Open();
+    Command(kCmdRunToEnd);
+    Command(kCmdGougeLabels);
+    Command(kCmdExcessLabels);
+    for (const ColorEntry entry : {ColorEntry::Length, ColorEntry::HeightChange})
+    {
+        Command(kCmdMetric);
+        ASSERT_TRUE(Colors().Choose(entry));
+        ASSERT_TRUE(Colors().Press(ID_REFRESH_SCENE));
+        const std::vector<std::uint32_t> shown = Look();
+        Command(kCmdInch);
+        EXPECT_TRUE(Look() == shown) << static_cast<int>(entry) << " in inches";
+        ASSERT_TRUE(Colors().Press(ID_REFRESH_SCENE));
+        EXPECT_TRUE(Look() == shown) << static_cast<int>(entry) << " refreshed in inches";
+    }
+}
+
 } // namespace
 } // namespace test

@@ -3,6 +3,7 @@
 #include "foundation/text/Conversions.h"
 #include "qvVerifierGui/core/GuiTexts.h"
 #include "qvVerifierGui/core/qvVerifierGUIController.h"
+#include "qvVerifierGui/core/ShownNumbers.h"
 #include "qvVerifierGui/panels/colorization/qvVrfBarColorizationEditView.h"
 #include "qvVerifierGui/panels/colorization/qvVrfBarColorizationList.h"
 
@@ -38,14 +39,6 @@ constexpr COLORREF kEditableColor = RGB(0xFF, 0xFF, 0xFF);
 constexpr int kGradientDecimals = 6;
 // The counts stay odd, for a class in the middle.
 constexpr int kColorCountIncrement = 2;
-
-// A value shown as "-0" would seem to lie below the target.
-misc::qvstring WithoutSignOfZero(const misc::qvstring& text)
-{
-    const std::wstring& characters = text.GetWString();
-    const bool zero = characters.find_first_of(L"123456789") == std::wstring::npos;
-    return zero && characters.starts_with(L'-') ? text.SubString(1) : text;
-}
 
 TextId GetRangeTypeText(RangeType type)
 {
@@ -196,7 +189,7 @@ void qvVrfBarColorizationEditView::SetCellValue(int row, int column, double valu
                             ? (metric ? kTextOrientationUnitMetric : kTextOrientationUnitInch)
                             : (metric ? kTextLengthUnitMetric : kTextLengthUnitInch);
     GetGrid().SetCellText(row, column,
-                          WithoutSignOfZero(misc::ToStringTrimmed(value, decimals)) + L" " + GetGUIText(unit));
+                          WithoutSignsOfZero(misc::ToStringTrimmed(value, decimals)) + L" " + GetGUIText(unit));
 }
 
 void qvVrfBarColorizationEditView::ReadCellValue(int row, int column, double& value) const

@@ -57,6 +57,17 @@ TEST_F(LabelTexts, PointLabelsSubtractTheOffsetAndNameAnOperationFromOneUp)
     EXPECT_EQ(PointLabel(0.25f, ColorizationMode::MarkParts, 0), L"point mm;at 1 2 3;part 4;index 2;");
 }
 
+TEST_F(LabelTexts, WhatRoundsToNothingHasNoSign)
+{
+    Reload(kTextLabelPosition, L"at %1$.2f %2$.2f %3$.2f");
+    entry.position = {-0.004f, -0.5f, -1e-9f};
+    entry.deviation = -0.001f;
+    EXPECT_EQ(handler.FormatGougeLabel(entry, 0, true), L"gouge mm;at 0.00 -0.50 0.00;dev 0.00;");
+    // A negative tool number keeps its sign.
+    EXPECT_EQ(handler.FormatPointLabel({0, 0, -0.001f}, -0.001f, 0, 2, ColorizationMode::Comparison, 4, 1, -1, true),
+              L"point mm;at 0.00 0.00 0.00;dev 0.00;tool -1;op 1;index 2;");
+}
+
 TEST_F(LabelTexts, PartAndDistanceLabelsHaveNoHeader)
 {
     EXPECT_EQ(handler.FormatPartLabel({1, 2, 3}, 7), L"at 1 2 3;index 7;");

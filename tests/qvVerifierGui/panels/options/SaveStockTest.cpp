@@ -63,6 +63,24 @@ TEST_F(SaveStockTest, ACustomResolutionIsUsedWhenTickedAndIsProposedAgain)
     EXPECT_THAT(user.BoxTexts(), IsEmpty());
 }
 
+TEST_F(SaveStockTest, TheDefaultStaysTheDefaultWhenItHasMoreDecimalsThanTheFieldShows)
+{
+    hostFacade.SetDisplayUnitSystem(measures::kUnitsInch);
+    Gui().SetDisplayUnits(measures::kUnitsInch);
+    // A tenth of 0.1 mm, in inches.
+    for (const char* name : {"a.stl", "b.stl"})
+    {
+        EXPECT_THAT(SaveAs(name, [](HWND dialog) { ExpectResolution(dialog, "0.000394", false); }),
+                    ElementsAre(Export(name, "0")));
+    }
+
+    // Nor does a custom resolution that nobody typed drift to what the field shows.
+    const auto custom = [](HWND dialog) { EnterResolution(dialog, "0.0003937"); };
+    EXPECT_THAT(SaveAs("c.stl", custom), ElementsAre(Export("c.stl", "0.0003937")));
+    EXPECT_THAT(SaveAs("d.stl", [](HWND dialog) { ExpectResolution(dialog, "0.000394", true); }),
+                ElementsAre(Export("d.stl", "0.0003937")));
+}
+
 TEST_F(SaveStockTest, AResolutionThatIsNoNumberGivesWayToTheDefault)
 {
     for (const char* text : {"abc", "1e999"})
