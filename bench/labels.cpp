@@ -57,7 +57,8 @@ qvQuorvexDeviationReport MakeReport(std::size_t count)
     for (std::size_t i = 0; i < count; ++i)
     {
         const float along = 0.37f * static_cast<float>(i % 1000);
-        report.entries.push_back({.deviation = -0.001f * along,
+        // No deviation rounds to zero: the labels would drop its sign, and the bare formats keep it.
+        report.entries.push_back({.deviation = -0.001f * (along + 1),
                                   .position = {along, 80 - along, 0.1f * along},
                                   .operationNumber = 10,
                                   .toolNumber = 5});

@@ -5,4 +5,4 @@
 
 // A number that was rounded to nothing loses its minus sign: "-0" or "-0.000" would seem to lie below zero. A minus
 // sign counts as a number's when a digit or a point follows it.
-misc::qvstring WithoutSignsOfZero(const misc::qvstring& text);
+misc::qvstring WithoutSignsOfZero(misc::qvstring text);

@@ -8,6 +8,7 @@
 #include <boost/format.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace
@@ -88,7 +89,10 @@ template <class... Values>
 misc::qvstring qvDrawLabelsHandler::FormatLine(TextId format, const Values&... values) const
 {
     const std::size_t slot = SlotOf(format);
-    return AppendLabelLine(WithoutSignsOfZero((m_parsers->slots[slot].Parse(m_formats[slot]) % ... % values).str()));
+    misc::qvstring line = (m_parsers->slots[slot].Parse(m_formats[slot]) % ... % values).str();
+    // Only a value with a minus sign can come out as "-0".
+    const bool negative = (std::signbit(static_cast<double>(values)) || ...);
+    return AppendLabelLine(negative ? WithoutSignsOfZero(std::move(line)) : std::move(line));
 }
 
 misc::qvstring qvDrawLabelsHandler::FormatHeader(TextId format, bool metric) const
