@@ -79,7 +79,8 @@ public:
     // image height, button count, then the command of each button, in order. width is the parent's width in pixels at
     // the call, or 0 for the main toolbar, whose place is the host's; the plug-in registers the others with AddToLayout
     // or a resizer. The parent's template leaves it at least the top 21 dialog units (32 pixels at 96 dpi with Wine's
-    // dialog font, 34 with that of Windows): a higher toolbar covers controls.
+    // dialog font, 34 with that of Windows): a toolbar that ends lower, counted from the parent's top, covers
+    // controls.
     virtual qvIKeltToolbar* CreateToolbar(CWnd* parent, UINT bitmap16, UINT bitmap24, int width) = 0;
     // Destroys the toolbar. The main toolbar stays in the host's window, but the caller may no longer use it.
     virtual void ReleaseToolbar(qvIKeltToolbar* toolbar) = 0;
@@ -140,7 +141,8 @@ public:
     // The stored value as 0 or 1, or the default when there is none.
     virtual int ReadBoolSetting(const misc::qvstring& key, bool defaultValue) = 0;
     // Runs the process under the progress dialog and returns its result; its errors reach the caller. flags is 0.
-    // Meanwhile, start no other process of the plug-in, and free no facade.
+    // Meanwhile, start no other process of the plug-in, and free no facade. The plug-in starts none from inside a
+    // process either, so it need not allow nested calls.
     // For a process that ContinuesAfterRun, the handler must outlive Run (qvIProgressProcess.h).
     virtual int RunProgressProcess(qvIProgressProcess* process, int flags) = 0;
     // Whether the host marks a gouge list that is out of date.
@@ -157,7 +159,9 @@ public:
     virtual qvIKeltTooltip* CreateTooltip(CDialog* parent) = 0;
     // Destroys the tooltip window.
     virtual void ReleaseTooltip(qvIKeltTooltip* tooltip) = 0;
-    // The number of decimals with which lengths are shown.
+    // The number of decimals of the limits in the colour list in the length and height-change modes, read each time
+    // the list shows a mode; the other modes show five. The comparison's values in the grid below the list take theirs
+    // from the verifier's GetPrecision instead (qvQuorvexVerifierGUI.h), and the measurement panel's lists show six.
     virtual int GetDisplayPrecision() = 0;
 
 protected:

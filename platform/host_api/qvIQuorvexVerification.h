@@ -12,7 +12,12 @@ class qvColor;
 namespace quorvex
 {
 
-// Stands for the instance that the user is working in, where an instance index is asked for.
+// Stands for the instance that the user is working in, where an instance index is asked for. The host keeps track of
+// it, and switches it as the user turns to another instance's view. The plug-in passes it only when it words a label:
+// the labels of a gouge or excess report and of OnPickPoint, in every instance, show the offset that
+// GetOffsetToTarget gives for it. So make an instance current before its handler hears OnGougeReport or OnExcessReport
+// and before its OnPickPoint. The other calls name their instance by its number, where they take one: GetPartCount,
+// which takes none, counts the current instance's pieces.
 inline constexpr std::int32_t kCurrentInstance = -1;
 
 // The verification settings of each GUI instance, and the work on loose parts.

@@ -11,7 +11,8 @@
 // one that the ini file keeps) is in the model's units.
 //
 // The plug-in changes labels and colour schemes without drawing them: the host draws the view again after its calls
-// and notifications. Only the plug-in's own commands, ZoomIn, ZoomOut, RemoveAllParts and ClearAll draw for themselves.
+// and notifications, but for those that draw for themselves: AttachVerifier, OnVerifierReady, ZoomIn, ZoomOut after a
+// ZoomIn, RemoveAllParts, ClearAll, OnPickPoint when it picks a part to evaluate, and the plug-in's own commands.
 #pragma once
 
 #include "foundation/text/qvstring.h"
@@ -32,8 +33,9 @@ class qvQuorvexVerifierGUI
 {
 public:
     // Binds the free GUI instance with the lowest number. Its ini file is `name` with the extension "ini". Any `tag`
-    // will do: the plug-in keeps it and never reads it. A facade attaches once: it throws when it is attached already
-    // or when no instance is free, and changes nothing then; after a later error it stays attached.
+    // will do: the plug-in keeps it and never reads it. It throws when the facade is attached already, also after
+    // Deactivate, or when no instance is free, and changes nothing then; after a later error it stays attached.
+    // A facade whose instance a smaller InitVerifierGUIFacade has deleted may attach again.
     // Verifier, view and the view's facade must be fully usable by now: the attach reads the view and the settings,
     // sets the verifier's selection mode and section plane, hands the offset to the verification service, draws the
     // view, and shows a message box when the measurement panel's part-point mode meets a view that compares with the
@@ -70,12 +72,13 @@ public:
     virtual void ZoomIn() = 0;
     // Takes back a zoom-in, if there is one.
     virtual void ZoomOut() = 0;
-    // Forgets the part points.
+    // Forgets the part points and draws the view. Returns 0.
     virtual int RemoveAllParts() = 0;
     // Removes the gouge, excess, point and distance labels, and the rows of the lists.
     virtual void ClearAll() = 0;
     // Saves the settings, disables the panels and removes the notification handler: the instance hears no more
-    // notifications until a new facade is attached. FreeVerifierGUIFacade deactivates by itself.
+    // notifications until a new facade is attached. The facade stays attached, and its calls go on working.
+    // FreeVerifierGUIFacade deactivates by itself.
     virtual void Deactivate() = 0;
     // The mode chosen in the colorization panel.
     virtual ColorizationMode GetColorizationMode() = 0;
@@ -88,7 +91,8 @@ public:
     virtual void SetChunkDetection(bool on) = 0;
     // Whether a run pauses when a piece comes loose.
     virtual bool IsChunkDetectionOn() = 0;
-    // Lengths are shown in these units from now on: measures::kUnitsMetric or kUnitsInch. Call it when the facade's
+    // Lengths are shown in these units from now on: measures::kUnitsMetric or kUnitsInch. Any other value throws
+    // misc::qvException 2146 (qvmeasuresException, in foundation/errors) and changes nothing. Call it when the facade's
     // GetDisplayUnitSystem has changed, with the same value, and after each AttachVerifier and OnVerifierReady, which
     // take the units of the ini file. From other units it rescales the length and height-change schemes and the STL
     // resolutions; the picked points, distances and part points and their labels stay in the old units.
@@ -102,12 +106,13 @@ public:
 extern "C"
 {
     // Builds the panes of that many GUI instances in the host's window. resourceLibrary is the path of a file that
-    // exists as it is written (no search path is tried); the plug-in loads it and lets go of it itself. The texts
-    // come from the first library named since the plug-in's DLL was loaded, the windows' resources from the latest. A
-    // relative path is completed as Windows completes it: from the current directory, from the current drive's root
-    // for "\x.dll", from drive C's own current directory for "C:x.dll". The file found so is the one loaded.
-    // Instance 0 also has the main toolbar and the command window of all instances. A later call with a larger count
-    // adds instances at the end; with a smaller one, but not 0, it deletes the last instances, attached or not,
+    // exists as it is written (no search path is tried); the plug-in loads it itself. The texts come from the first
+    // library named since the plug-in's DLL was loaded, the windows' resources from the latest. The first stays loaded
+    // until the DLL unloads, the latest until then or until a later call names another: DestroyVerifierGUIFacade
+    // frees neither. A relative path is completed as Windows completes it: from the current directory, from the current
+    // drive's root for "\x.dll", from drive C's own current directory for "C:x.dll". The file found so is the one
+    // loaded. Instance 0 also has the main toolbar and the command window of all instances. A later call with a larger
+    // count adds instances at the end; with a smaller one, but not 0, it deletes the last instances, attached or not,
     // without saving their settings. Throws when the window has no GUI service or the file does not exist or is no
     // resource library of the plug-in, having done nothing; after a later error, what was built stays: call
     // DestroyVerifierGUIFacade before another try.
@@ -123,6 +128,6 @@ extern "C"
     // is unloaded. For an instance still attached it calls the verifier and the view's facade too, and saves nothing.
     // An error in one instance's teardown goes to the debugger's output.
     void DestroyVerifierGUIFacade();
-    // May be called at any time.
+    // Gives 0x7080001, the version of these headers. May be called at any time.
     std::uint32_t GetVerifierCoreVersion();
 }
