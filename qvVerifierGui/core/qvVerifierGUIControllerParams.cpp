@@ -72,6 +72,8 @@ void qvVerifierGUIController::LoadParams(const misc::qvstring& iniPath, const mi
                   .rapidTolerance = params.GetRapidTolerance()};
     m_displayUnits = params.GetDisplayUnitSystem();
     m_paramsLoaded = true;
+    // The file's lengths are in the units stored with them; the host takes them in the units that it shows.
+    SetDisplayUnits(GetShownUnits(m_displayUnits));
 }
 
 void qvVerifierGUIController::SaveParams()

@@ -3,6 +3,7 @@
 
 #include "foundation/system/qvColor.h"
 #include "platform/host_api/qvQuorvexColorScheme.h"
+#include "platform/host_api/qvQuorvexFacade.h"
 #include "platform/host_api/qvQuorvexVerifier.h"
 #include "platform/host_api/qvQuorvexView.h"
 #include "qvVerifierGui/core/ErrorReports.h"
@@ -66,8 +67,22 @@ void qvVerifierGUIController::SetDisplayUnits(const int units)
     m_valueDecimals = decimals;
     // The resolutions that the user typed are lengths in the units shown, as are their defaults.
     m_settings.stlResolution *= factor;
+    for (float* tolerance : {&m_settings.fluteTolerance, &m_settings.shaftTolerance, &m_settings.arborTolerance,
+                             &m_settings.holderTolerance, &m_settings.rapidTolerance})
+    {
+        if (*tolerance != kUnsetTolerance)
+            *tolerance = static_cast<float>(*tolerance * factor);
+    }
     GetOptionsBar().OnUnitsChanged(factor);
+    GetMeasureBar().OnUnitsChanged(factor);
     GetColorizationBar().OnUnitsChanged(factor, schemes);
+}
+
+int qvVerifierGUIController::GetShownUnits(int stored) const
+{
+    const qvQuorvexFacade* facade = GetHostFacade();
+    const int shown = facade ? facade->GetDisplayUnitSystem() : stored;
+    return shown == measures::kUnitsMetric || shown == measures::kUnitsInch ? shown : stored;
 }
 
 void qvVerifierGUIController::ClearAll()

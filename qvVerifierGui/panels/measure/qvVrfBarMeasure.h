@@ -38,6 +38,8 @@ public:
     // Parameters without part points leave the present ones.
     void LoadFromParams(const qvQuorvexVerificationParams& params);
     void SaveToParams(qvQuorvexVerificationParams& params);
+    // Keeps the part points where they are on the stock; what was measured is left as it is.
+    void OnUnitsChanged(double factor);
 
     // The selection mode
 

@@ -41,7 +41,8 @@ TEST_F(Parameters, EachInstanceSavesWhatItLoadedToItsOwnSection)
                 ElementsAre(true, false, true, false));
     EXPECT_THAT((std::array{second.GetFluteTolerance(), second.GetShaftTolerance(), second.GetArborTolerance(),
                             second.GetHolderTolerance(), second.GetRapidTolerance()}),
-                ElementsAre(1, 2, 3, 4, 5));
+                testing::Pointwise(testing::FloatNear(1e-6f), {1 / 25.4f, 2 / 25.4f, 3 / 25.4f, 4 / 25.4f, 5 / 25.4f}))
+        << "in the units shown";
     EXPECT_EQ(second.GetDisplayUnitSystem(), measures::kUnitsInch);
     EXPECT_EQ(StoredParams(0).GetDisplayUnitSystem(), measures::kUnitsMetric);
     EXPECT_EQ(StoredParams(0).GetFluteTolerance(), kUnsetTolerance);
