@@ -66,13 +66,7 @@ void qvVerifierGUIController::SetDisplayUnits(const int units)
     m_displayUnits = units;
     m_valueDecimals = decimals;
     // The resolutions that the user typed are lengths in the units shown, as are their defaults.
-    m_settings.stlResolution *= factor;
-    for (float* tolerance : {&m_settings.fluteTolerance, &m_settings.shaftTolerance, &m_settings.arborTolerance,
-                             &m_settings.holderTolerance, &m_settings.rapidTolerance})
-    {
-        if (*tolerance != kUnsetTolerance)
-            *tolerance = static_cast<float>(*tolerance * factor);
-    }
+    m_settings.ScaleLengths(factor);
     GetOptionsBar().OnUnitsChanged(factor);
     GetMeasureBar().OnUnitsChanged(factor);
     GetColorizationBar().OnUnitsChanged(factor, schemes);
