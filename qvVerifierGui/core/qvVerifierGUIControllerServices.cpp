@@ -70,6 +70,8 @@ void qvVerifierGUIController::SetDisplayUnits(const int units)
     GetOptionsBar().OnUnitsChanged(factor);
     GetMeasureBar().OnUnitsChanged(factor);
     GetColorizationBar().OnUnitsChanged(factor, schemes);
+    // The labels call the host, whose error must not leave a scheme in the old units.
+    GetMeasureBar().MovePartLabels();
 }
 
 int qvVerifierGUIController::GetShownUnits(int stored) const

@@ -150,6 +150,10 @@ void qvVrfBarMeasure::OnUnitsChanged(double factor)
             *coordinate = static_cast<float>(*coordinate * factor);
         WriteNumbers(m_partList, row, 0, {point.x, point.y, point.z});
     }
+}
+
+void qvVrfBarMeasure::MovePartLabels()
+{
     if (m_partPoints.empty())
         return;
     GetController()->GetLabels().RemoveLabelGroup(GetPartLabelPrefix());
