@@ -4,11 +4,10 @@
 // facade reports (qvQuorvexFacade::GetDisplayUnitSystem): picked points and values, report positions and deviations,
 // label positions, offsets and thresholds, the verifier's GetTolerance and GetPrecision, the view's GetGradientStep and
 // GetDeviationStep, the facade's GetTargetTolerance, GetTargetOffset and ComputeCollDetTolerance, and the STL
-// resolution that the user types and ExportStl receives. The plug-in converts none of them; SetDisplayUnits only
-// rescales its colour schemes of lengths and the STL resolutions, and takes the deviations' decimals again. The
-// comparison scheme keeps its keys, in the old units, until the panels hand it over again at the next Refresh scene:
-// colour no new numbers by it. What describes the model (the stock box, the section plane, the precision set and the
-// one that the ini file keeps) is in the model's units.
+// resolution that the user types and ExportStl receives. The plug-in converts none of them; only what it reads from
+// its ini file it takes over in those units, and SetDisplayUnits rescales what it keeps (SetDisplayUnits below). What
+// describes the model (the stock box, the section plane, the precision set and the one that the ini file keeps) is in
+// the model's units.
 //
 // The plug-in changes labels and colour schemes without drawing them: the host draws the view again after its calls
 // and notifications, but for those that draw for themselves: AttachVerifier, OnVerifierReady, ZoomIn, ZoomOut after a
@@ -40,7 +39,7 @@ public:
     // sets the verifier's selection mode and section plane, hands the offset to the verification service, draws the
     // view, and shows a message box when the measurement panel's part-point mode meets a view that compares with the
     // target.
-    // It takes the ini file's units as the units shown: call SetDisplayUnits after it.
+    // The lengths of the ini file, stored in its displayUnits, it takes over in the units that the facade reports.
     virtual void AttachVerifier(qvQuorvexVerifier* verifier, qvQuorvexView* view, std::uint64_t tag,
                                 const misc::qvstring& name) = 0;
     // A click at x, y of the view has hit the stock at the point, where the colorization mode finds the value.
@@ -55,8 +54,8 @@ public:
     // A run is about to begin: the panels hand their settings to verifier and view, and take the deviations' decimals
     // from the precision that the verifier then reads back.
     virtual void RefreshFromHost() = 0;
-    // The verifier can be used: the panels come to life. It reads the ini file again, with its units: call
-    // SetDisplayUnits after it.
+    // The verifier can be used: the panels come to life. It reads the ini file again, as AttachVerifier does, and hands
+    // the verifier its tolerances.
     virtual void OnVerifierReady() = 0;
     // Saves the stock, if the user has asked for that at each tool change.
     virtual void OnToolChange() = 0;
@@ -93,9 +92,12 @@ public:
     virtual bool IsChunkDetectionOn() = 0;
     // Lengths are shown in these units from now on: measures::kUnitsMetric or kUnitsInch. Any other value throws
     // misc::qvException 2146 (qvmeasuresException, in foundation/errors) and changes nothing. Call it when the facade's
-    // GetDisplayUnitSystem has changed, with the same value, and after each AttachVerifier and OnVerifierReady, which
-    // take the units of the ini file. From other units it rescales the length and height-change schemes and the STL
-    // resolutions; the picked points, distances and part points and their labels stay in the old units.
+    // GetDisplayUnitSystem has changed, with the same value, once the host has converted its own lengths and while
+    // GetPrecision answers in the new units; the units in force return at once. From other units it rescales what the
+    // plug-in keeps: the length and height-change schemes, a user-defined comparison range, the part points with their
+    // labels, and the stored resolutions and tolerances. Another comparison scheme keeps its keys until the next
+    // Refresh scene: colour no new numbers by it. Measured points and distances stay in the old units until
+    // RefreshFromHost removes them; it draws nothing.
     virtual void SetDisplayUnits(const int units) = 0;
 
     // May fail to save the settings; the instance is free again all the same.

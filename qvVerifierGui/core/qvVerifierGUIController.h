@@ -120,6 +120,8 @@ public:
     void ClearVerifierReadyFlag() { m_verifierReady = false; }
     const int& GetDisplayUnitSystem() const { return m_displayUnits; }
     void SetDisplayUnits(const int units);
+    // The units that the host's facade shows, or `stored` without a facade or with units that are neither.
+    int GetShownUnits(int stored) const;
 
     // Saving the stock
 
@@ -183,6 +185,9 @@ private:
         float arborTolerance = kUnsetTolerance;
         float holderTolerance = kUnsetTolerance;
         float rapidTolerance = kUnsetTolerance;
+
+        // The resolution and the tolerances are lengths in the units shown; an unset tolerance stays unset.
+        void ScaleLengths(double factor);
     };
 
     bool IsFirstInstance() const { return m_instanceIndex == 0; }

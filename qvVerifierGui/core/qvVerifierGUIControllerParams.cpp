@@ -72,6 +72,8 @@ void qvVerifierGUIController::LoadParams(const misc::qvstring& iniPath, const mi
                   .rapidTolerance = params.GetRapidTolerance()};
     m_displayUnits = params.GetDisplayUnitSystem();
     m_paramsLoaded = true;
+    // The file's lengths are in the units stored with them; the host takes them in the units that it shows.
+    SetDisplayUnits(GetShownUnits(m_displayUnits));
 }
 
 void qvVerifierGUIController::SaveParams()
@@ -147,6 +149,16 @@ void qvVerifierGUIController::ApplyGougesAfterFF()
             view.SetGougesAfterFF(on);
             view.ApplyGougesAfterFF(on);
         }
+    }
+}
+
+void qvVerifierGUIController::Settings::ScaleLengths(double factor)
+{
+    stlResolution *= factor;
+    for (float* tolerance : {&fluteTolerance, &shaftTolerance, &arborTolerance, &holderTolerance, &rapidTolerance})
+    {
+        if (*tolerance != kUnsetTolerance)
+            *tolerance = static_cast<float>(*tolerance * factor);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "foundation/system/qvColor.h"
 #include "platform/host_api/qvQuorvexColorScheme.h"
+#include "platform/host_api/qvQuorvexFacade.h"
 #include "platform/host_api/qvQuorvexVerifier.h"
 #include "platform/host_api/qvQuorvexView.h"
 #include "qvVerifierGui/core/ErrorReports.h"
@@ -65,9 +66,19 @@ void qvVerifierGUIController::SetDisplayUnits(const int units)
     m_displayUnits = units;
     m_valueDecimals = decimals;
     // The resolutions that the user typed are lengths in the units shown, as are their defaults.
-    m_settings.stlResolution *= factor;
+    m_settings.ScaleLengths(factor);
     GetOptionsBar().OnUnitsChanged(factor);
+    GetMeasureBar().OnUnitsChanged(factor);
     GetColorizationBar().OnUnitsChanged(factor, schemes);
+    // The labels call the host, whose error must not leave a scheme in the old units.
+    GetMeasureBar().MovePartLabels();
+}
+
+int qvVerifierGUIController::GetShownUnits(int stored) const
+{
+    const qvQuorvexFacade* facade = GetHostFacade();
+    const int shown = facade ? facade->GetDisplayUnitSystem() : stored;
+    return shown == measures::kUnitsMetric || shown == measures::kUnitsInch ? shown : stored;
 }
 
 void qvVerifierGUIController::ClearAll()

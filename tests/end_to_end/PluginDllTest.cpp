@@ -44,9 +44,13 @@ protected:
         return gui;
     }
 
+    qvQuorvexVerificationParams Stored(const char* file, const wchar_t* section = L"verifier") const
+    {
+        return {(m_folder / file).wstring(), section, true, false};
+    }
     int StoredUnits(const char* file, const wchar_t* section) const
     {
-        return qvQuorvexVerificationParams((m_folder / file).wstring(), section, true, false).GetDisplayUnitSystem();
+        return Stored(file, section).GetDisplayUnitSystem();
     }
 
     const std::filesystem::path m_texts = test::BesideProgram("qvVerifierTexts.dll");
@@ -122,6 +126,91 @@ TEST_F(PluginDll, ServesTwoInstancesFromLoadToUnload)
     m_host.frame.RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     MessageLoop::UpdateWindows();
     m_host.guiService.SaveLayout();
+}
+
+// The lengths that a load hands over or keeps: the offset, the part points, a tolerance, a resolution.
+struct LoadedLengths
+{
+    float offset = 0;
+    std::vector<cadcam::qvTPoint3d<float>> partPoints;
+    float fluteTolerance = 0;
+    double resolution = 0;
+
+    static LoadedLengths From(const qvQuorvexVerificationParams& params)
+    {
+        return {params.GetGEOffsetToTarget(), params.GetPartPoints(), params.GetFluteTolerance(),
+                params.GetSTLResolutionForManualSave()};
+    }
+    LoadedLengths Times(float factor) const
+    {
+        LoadedLengths scaled = *this;
+        scaled.offset *= factor;
+        for (auto& point : scaled.partPoints)
+            point = {point.x * factor, point.y * factor, point.z * factor};
+        scaled.fluteTolerance *= factor;
+        scaled.resolution *= factor;
+        return scaled;
+    }
+};
+
+void ExpectNear(const LoadedLengths& actual, const LoadedLengths& expected)
+{
+    const auto expectClose = [](double value, double wanted, const char* what) {
+        EXPECT_NEAR(value, wanted, 1e-5 * std::abs(wanted)) << what;
+    };
+    expectClose(actual.offset, expected.offset, "offset");
+    ASSERT_EQ(actual.partPoints.size(), expected.partPoints.size());
+    for (std::size_t i = 0; i < actual.partPoints.size(); ++i)
+    {
+        for (const float cadcam::qvTPoint3d<float>::*axis :
+             {&cadcam::qvTPoint3d<float>::x, &cadcam::qvTPoint3d<float>::y, &cadcam::qvTPoint3d<float>::z})
+            expectClose(actual.partPoints[i].*axis, expected.partPoints[i].*axis, "part point");
+    }
+    expectClose(actual.fluteTolerance, expected.fluteTolerance, "flute tolerance");
+    expectClose(actual.resolution, expected.resolution, "resolution");
+}
+
+TEST_F(PluginDll, AHostInInchesGetsInInchesWhatASettingsFileInMillimetresHolds)
+{
+    qvQuorvexVerificationParams written = Stored("job.ini");
+    written.SetDisplayUnitSystem(measures::kUnitsMetric);
+    written.SetGEOffsetToTarget(0.254f);
+    written.SetPartPoints({{25.4f, 50.8f, 2.54f}, {76.2f, 0, 12.7f}});
+    written.SetFluteTolerance(0.127f);
+    written.SetSTLResolutionForManualSave(0.254);
+    written.WriteToIni();
+    const LoadedLengths millimetres = LoadedLengths::From(written);
+    const LoadedLengths inches = millimetres.Times(1 / 25.4f);
+
+    m_host.hostFacade.SetDisplayUnitSystem(measures::kUnitsInch);
+    Initialise(m_texts, 1);
+    qvQuorvexVerifierGUI* gui = Attach(m_host.verifier, m_host.view);
+    // A host may still say its units after the load: nothing is converted twice.
+    gui->SetDisplayUnits(measures::kUnitsInch);
+
+    host::VerificationService& service = m_host.hostFacade.GetVerificationService();
+    std::vector<cadcam::qvTPoint3d<float>> labelled;
+    for (const host::Label& label : m_host.Labels(m_host.view))
+        if (label.name.ToUtf8().starts_with("part_"))
+            labelled.insert(labelled.end(), label.data.positions.begin(), label.data.positions.end());
+    const std::vector<std::string> tolerances = m_host.log.Only({"SetFluteTolerance"});
+    ASSERT_THAT(tolerances, testing::SizeIs(1));
+    const float handedTolerance = std::stof(tolerances[0].substr(tolerances[0].find('(') + 1));
+    ExpectNear({service.GetOffsetToTarget(0), labelled, handedTolerance, inches.resolution}, inches);
+    gui->SaveParams((m_folder / "inches.ini").wstring(), false);
+    EXPECT_EQ(Stored("inches.ini").GetDisplayUnitSystem(), measures::kUnitsInch);
+    ExpectNear(LoadedLengths::From(Stored("inches.ini")), inches);
+
+    // An ordinary change: the host converts its offset, the plug-in what it keeps.
+    m_host.hostFacade.SetDisplayUnitSystem(measures::kUnitsMetric);
+    service.SetOffsetToTarget(service.GetOffsetToTarget(0) * 25.4f, 0);
+    gui->SetDisplayUnits(measures::kUnitsMetric);
+    gui->SaveParams((m_folder / "millimetres.ini").wstring(), false);
+    EXPECT_EQ(Stored("millimetres.ini").GetDisplayUnitSystem(), measures::kUnitsMetric);
+    ExpectNear(LoadedLengths::From(Stored("millimetres.ini")), millimetres);
+
+    EXPORTED(m_plugin, FreeVerifierGUIFacade)(gui);
+    EXPORTED(m_plugin, DestroyVerifierGUIFacade)();
 }
 
 TEST_F(PluginDll, AMissingResourceLibraryIsRefusedAndCanBeMadeGood)

@@ -38,6 +38,10 @@ public:
     // Parameters without part points leave the present ones.
     void LoadFromParams(const qvQuorvexVerificationParams& params);
     void SaveToParams(qvQuorvexVerificationParams& params);
+    // Keeps the part points and their rows where they are on the stock; what was measured is left as it is.
+    void OnUnitsChanged(double factor);
+    // Puts the part labels where the part points now are.
+    void MovePartLabels();
 
     // The selection mode
 

@@ -141,6 +141,25 @@ void qvVrfBarMeasure::AddPartPoint(const Point& point)
     GetController()->UpdateChunkDetectionHandler();
 }
 
+void qvVrfBarMeasure::OnUnitsChanged(double factor)
+{
+    for (int row = 0; row < std::ssize(m_partPoints); ++row)
+    {
+        Point& point = m_partPoints[row];
+        for (float* coordinate : {&point.x, &point.y, &point.z})
+            *coordinate = static_cast<float>(*coordinate * factor);
+        WriteNumbers(m_partList, row, 0, {point.x, point.y, point.z});
+    }
+}
+
+void qvVrfBarMeasure::MovePartLabels()
+{
+    if (m_partPoints.empty())
+        return;
+    GetController()->GetLabels().RemoveLabelGroup(GetPartLabelPrefix());
+    AddPartLabels();
+}
+
 void qvVrfBarMeasure::AddPartLabels()
 {
     for (std::uint32_t row = 0; row < m_partPoints.size(); ++row)

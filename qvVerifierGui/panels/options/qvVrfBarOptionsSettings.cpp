@@ -39,8 +39,11 @@ void qvVrfBarOptions::LoadFromParams(const Params& params)
     const qvVerifierGUIController& controller = Controller();
     if (controller.GetView())
     {
-        controller.RequireHostFacade().GetVerificationService().SetOffsetToTarget(params.GetGEOffsetToTarget(),
-                                                                                  controller.GetInstanceIndex());
+        // The host keeps the offset from here on, so it gets it in the units that it shows.
+        const int stored = params.GetDisplayUnitSystem();
+        const double toShown = measures::GetUnitsScaleFactor(stored, controller.GetShownUnits(stored));
+        controller.RequireHostFacade().GetVerificationService().SetOffsetToTarget(
+            static_cast<float>(params.GetGEOffsetToTarget() * toShown), controller.GetInstanceIndex());
         controller.RequireVerifier().SetSectionPlane(params.GetSectionPlaneNormal(), params.GetSectionPlaneShift(),
                                                      params.GetSectionPlaneEnable());
     }

@@ -272,7 +272,8 @@ TEST_F(FailingHost, WhileTheSimulationRuns)
 
 TEST_F(FailingHost, WhileTheUnitsChange)
 {
-    OpenToChange({"drawMode", "lengthColors"});
+    // The lengths that the plug-in keeps are stored in the units shown.
+    OpenToChange({"drawMode", "lengthColors", "fluteTolerance", "partPoints"});
     Choosing(ColorEntry::HeightChange)();
     const Action backToMetric = [&] {
         Gui().SetDisplayUnits(measures::kUnitsMetric);
