@@ -50,6 +50,14 @@ TEST_F(LifeCycle, ALaterInitialisationGrowsOrShrinksTheListFromTheBack)
     EXPECT_EQ(guiService.CountLiveObjects(), objectsOfOne);
 }
 
+TEST_F(LifeCycle, DestroyingTakesBackTheStateCallbacksThatACountOfZeroGave)
+{
+    Initialise(0);
+    EXPECT_EQ(guiService.CountLiveObjects(), 2u);
+    DestroyVerifierGUIFacade();
+    EXPECT_EQ(guiService.CountLiveObjects(), 0u);
+}
+
 TEST_F(LifeCycle, AFreedInstanceIsHandedOutAgainWithANewHandler)
 {
     Initialise(2);
