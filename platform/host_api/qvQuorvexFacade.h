@@ -32,7 +32,8 @@ public:
     virtual misc::qvAutoPointer<tpgraphic::qvToolpathBaseManager> GetToolpathManager() const = 0;
     // The machine with its tools.
     virtual qvQuorvexMDef& GetMDef() = 0;
-    // The path of the machine's file. Its folder, up to its last backslash or slash, holds the textured modes' images.
+    // The path of the machine's file. Its folder, up to its last backslash or slash, or else its drive ("C:x.xml"),
+    // holds the textured modes' images.
     virtual misc::qvstring GetMachineFileName() const = 0;
 
     // The operations in the order in which they run.

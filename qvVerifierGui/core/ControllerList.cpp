@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace
@@ -30,6 +31,7 @@ struct InstanceList : std::vector<Instance>
 };
 
 InstanceList instances;
+qvIKeltGuiService* stateCallbackHost = nullptr;
 
 Instance* FindInstance(const ControllerBinding* binding)
 {
@@ -62,18 +64,25 @@ qvVerifierGUIController& AppendController()
 
 void ShrinkControllerList(std::size_t count)
 {
-    if (instances.empty() || instances.size() < count)
+    if (instances.size() < count)
         return;
     const ScopedHostModuleState hostState;
-    qvIKeltGuiService& guiService = instances.front().controller->GetGuiService();
-    guiService.SetRestoreStateCallback(nullptr);
-    guiService.SetSaveStateCallback(nullptr);
+    if (qvIKeltGuiService* guiService = std::exchange(stateCallbackHost, nullptr))
+    {
+        guiService->SetRestoreStateCallback(nullptr);
+        guiService->SetSaveStateCallback(nullptr);
+    }
     while (instances.size() > count)
     {
         // Off the list first, so that the host cannot reach a controller that is half taken down.
         const auto last = std::move(instances.back().controller);
         instances.pop_back();
     }
+}
+
+void SetStateCallbackHost(qvIKeltGuiService& guiService)
+{
+    stateCallbackHost = &guiService;
 }
 
 void RestoreAllPaneShowFlags()

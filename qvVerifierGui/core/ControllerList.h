@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+class qvIKeltGuiService;
 class qvVerifierGUIController;
 
 std::size_t GetControllerCount();
@@ -16,6 +17,10 @@ qvVerifierGUIController& AppendController();
 
 // Takes the two callbacks below back from the host, and deletes controllers, the last first, until `count` are left.
 void ShrinkControllerList(std::size_t count);
+
+// The service that is given the two callbacks below. ShrinkControllerList takes them back from it even when the list
+// is empty, as after a count of 0: the host may unload the DLL next.
+void SetStateCallbackHost(qvIKeltGuiService& guiService);
 
 // For the host to call when it restores or saves its window layout.
 void RestoreAllPaneShowFlags();

@@ -41,6 +41,7 @@ void qvVerifierGUIFacade::InitVerifierGUI(HWND hostWindow, std::uint64_t instanc
         step = 5000;
         guiService.RefreshPaneLayout();
         step = 5010;
+        SetStateCallbackHost(guiService);
         guiService.SetSaveStateCallback(SaveAllPaneShowFlags);
         step = 5020;
         guiService.SetRestoreStateCallback(RestoreAllPaneShowFlags);

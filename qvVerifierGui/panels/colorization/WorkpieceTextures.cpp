@@ -19,10 +19,10 @@ std::optional<misc::qvstring> FindImage(const misc::qvstring& pathWithoutExtensi
 
 std::optional<TextureFiles> FindTextureFiles(const misc::qvstring& machineFile)
 {
-    // Windows takes either separator, and hosts write both, even in one path.
-    const std::size_t separator = machineFile.GetWString().find_last_of(L"\\/");
-    const bool hasFolder = separator != std::wstring::npos && separator > 0;
-    const misc::qvstring folder = hasFolder ? machineFile.SubString(0, separator + 1) : misc::qvstring();
+    // Windows takes either separator, and hosts write both, even in one path. A separator in front is the root of the
+    // current drive, and the drive alone, as in "C:machine.xml", stands for its own current directory.
+    const std::size_t end = machineFile.GetWString().find_last_of(L"\\/:");
+    const misc::qvstring folder = end != std::wstring::npos ? machineFile.SubString(0, end + 1) : misc::qvstring();
 
     const auto cut = FindImage(folder + L"wood_cut");
     const auto uncut = FindImage(folder + L"wood_uncut");

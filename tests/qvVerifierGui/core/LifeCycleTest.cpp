@@ -7,6 +7,7 @@
 #include "tests/qvVerifierGui/support/CapturedStepLog.h"
 #include "tests/qvVerifierGui/support/PluginTest.h"
 #include "tests/qvVerifierGui/support/ScriptedTexts.h"
+#include "tests/support/Thrown.h"
 
 #include <gmock/gmock.h>
 
@@ -15,6 +16,16 @@ namespace
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// Puts the folder into the search for libraries, after the program's own, in place of the current directory.
+class ScopedDllDirectory
+{
+public:
+    explicit ScopedDllDirectory(const std::filesystem::path& folder) { ::SetDllDirectoryW(folder.c_str()); }
+    ~ScopedDllDirectory() { ::SetDllDirectoryW(nullptr); }
+    ScopedDllDirectory(const ScopedDllDirectory&) = delete;
+    ScopedDllDirectory& operator=(const ScopedDllDirectory&) = delete;
+};
 
 class LifeCycle : public test::PluginTest
 {
@@ -48,6 +59,14 @@ TEST_F(LifeCycle, ALaterInitialisationGrowsOrShrinksTheListFromTheBack)
     EXPECT_EQ(GetControllerByIndex(1), nullptr);
     EXPECT_EQ(GetControllerByIndex(-1), nullptr);
     EXPECT_EQ(guiService.CountLiveObjects(), objectsOfOne);
+}
+
+TEST_F(LifeCycle, DestroyingTakesBackTheStateCallbacksThatACountOfZeroGave)
+{
+    Initialise(0);
+    EXPECT_EQ(guiService.CountLiveObjects(), 2u);
+    DestroyVerifierGUIFacade();
+    EXPECT_EQ(guiService.CountLiveObjects(), 0u);
 }
 
 TEST_F(LifeCycle, AFreedInstanceIsHandedOutAgainWithANewHandler)
@@ -182,29 +201,40 @@ TEST_F(LifeCycle, ALaterLibraryGivesTheWindowsButNotTheTexts)
 
 TEST_F(LifeCycle, LoadsTheResourceLibraryThatARelativePathNamesInTheCurrentDirectory)
 {
-    // Another file of that name lies beside the program, where a search for the library would look first.
-    const std::filesystem::path name = L"qvVerifierTexts.dll";
+    // A search for the library would find another file of each name: beside the program or in the searched folder. A
+    // name with a folder in it is not taken for a module that is loaded already, as the texts' library is.
+    const std::filesystem::path library = test::BesideProgram(L"qvVerifierTexts.dll");
     const std::filesystem::path here = folder / "here";
-    std::filesystem::create_directory(here);
-    std::filesystem::copy_file(test::BesideProgram(name), here / name);
+    const std::filesystem::path searched = folder / "searched";
+    const ScopedDllDirectory search(searched);
+    for (const std::filesystem::path& name : {library.filename(), "texts" / library.filename()})
     {
+        SCOPED_TRACE(name.string());
+        for (const std::filesystem::path& place : {here, searched})
+            std::filesystem::create_directories((place / name).parent_path());
+        std::filesystem::copy_file(library, searched / name);
         const test::ScopedCurrentDirectory current(here);
-        InitVerifierGUIFacade(name.wstring(), frame.Handle(), 1);
-    }
+        const auto initialise = [&] { InitVerifierGUIFacade(name.wstring(), frame.Handle(), 1); };
+        EXPECT_EQ(test::Thrown<misc::qvException>(initialise).GetMessage(),
+                  L"Verifier GUI resource .dll file was not found");
 
-    const HMODULE checked = ::GetModuleHandleW((here / name).c_str());
-    ASSERT_NE(checked, nullptr);
-    EXPECT_EQ(interact::GetResourceDll()->GetModule(), checked);
-    {
-        const qvResourceHandleGuard resources;
-        EXPECT_EQ(ModuleState::Current().GetResourceHandle(), checked);
-    }
+        std::filesystem::copy_file(library, here / name);
+        initialise();
+        const HMODULE checked = ::GetModuleHandleW((here / name).c_str());
+        ASSERT_NE(checked, nullptr);
+        // The texts, and the resource handle that the dialogs and menus come from.
+        EXPECT_EQ(interact::GetResourceDll()->GetModule(), checked);
+        {
+            const qvResourceHandleGuard resources;
+            EXPECT_EQ(ModuleState::Current().GetResourceHandle(), checked);
+        }
 
-    // Both let go of the copy, so that its folder can be removed.
-    Destroy();
-    interact::GetResourceDll()->Unload();
-    GetResourceModuleHolder() = {};
-    EXPECT_EQ(::GetModuleHandleW((here / name).c_str()), nullptr);
+        // Both let go of the copy, so that its folder can be removed and the next name chooses the texts anew.
+        Destroy();
+        interact::GetResourceDll()->Unload();
+        GetResourceModuleHolder() = {};
+        EXPECT_EQ(::GetModuleHandleW((here / name).c_str()), nullptr);
+    }
 }
 
 TEST_F(LifeCycle, TheHostsModuleStateHoldsDuringAnEventAndNoLonger)

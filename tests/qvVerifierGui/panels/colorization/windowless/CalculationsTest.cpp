@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <numeric>
 
 namespace
@@ -21,6 +22,28 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kFirstDefault = RGB(255, 243, 217);
 constexpr COLORREF kSecondDefault = RGB(170, 216, 230);
 constexpr COLORREF kThirdDefault = RGB(255, 251, 217);
+
+// Empty files that a test puts outside its own folder, removed with this object.
+class ScopedFiles
+{
+public:
+    explicit ScopedFiles(std::vector<std::filesystem::path> paths) : m_paths(std::move(paths))
+    {
+        for (const std::filesystem::path& path : m_paths)
+            std::ofstream{path};
+    }
+    ~ScopedFiles()
+    {
+        std::error_code ignored;
+        for (const std::filesystem::path& path : m_paths)
+            std::filesystem::remove(path, ignored);
+    }
+    ScopedFiles(const ScopedFiles&) = delete;
+    ScopedFiles& operator=(const ScopedFiles&) = delete;
+
+private:
+    std::vector<std::filesystem::path> m_paths;
+};
 
 ColorRange Comparison(double limit, double width)
 {
@@ -127,40 +150,57 @@ TEST(TextureFiles, NeedBothImagesAndTakeTheFirstFormatOfEach)
 
 TEST(TextureFiles, AreLookedForInTheMachineFilesFolderWhicheverTheSeparators)
 {
+    struct Images
+    {
+        std::wstring cut;
+        std::wstring uncut;
+    };
+    // A job's images beside its machine file, another's in the current directory and a third's in the drive's root.
+    const Images job{L"wood_cut.bmp", L"wood_uncut.png"};
+    const Images current{L"wood_cut.jpg", L"wood_uncut.jpg"};
+    const Images root{L"wood_cut.png", L"wood_uncut.bmp"};
     const test::TempFolder folder;
-    folder.Write("jobs/mill/wood_cut.bmp", "");
-    folder.Write("jobs/mill/wood_uncut.png", "");
-    // Another job's images, where the names are tried as they stand.
-    folder.Write("here/wood_cut.jpg", "");
-    folder.Write("here/wood_uncut.jpg", "");
+    for (const std::wstring& name : {job.cut, job.uncut})
+        folder.Write(std::filesystem::path("jobs/mill") / name, "");
+    for (const std::wstring& name : {current.cut, current.uncut})
+        folder.Write(std::filesystem::path("here") / name, "");
+    const std::filesystem::path rootFolder = folder.Path().root_path();
+    const ScopedFiles inRoot({rootFolder / root.cut, rootFolder / root.uncut});
     const test::ScopedCurrentDirectory here(folder / "here");
 
     std::wstring back = folder.Path().wstring();
     std::ranges::replace(back, L'/', L'\\');
     std::wstring forward = back;
     std::ranges::replace(forward, L'\\', L'/');
-    // The machine file, and the folder that the images are to come from.
-    const std::pair<std::wstring, std::wstring> cases[] = {
-        {back + L"\\jobs\\mill\\machine.xml", back + L"\\jobs\\mill\\"},
-        {forward + L"/jobs/mill/machine.xml", forward + L"/jobs/mill/"},
-        {back + L"\\jobs\\mill/machine.xml", back + L"\\jobs\\mill/"},
-        {forward + L"/jobs\\mill/machine.xml", forward + L"/jobs\\mill/"},
-        {back + L"/jobs/mill\\machine.xml", back + L"/jobs/mill\\"},
-        {forward + L"/jobs/mill/", forward + L"/jobs/mill/"},
-        {back + L"\\jobs\\mill\\", back + L"\\jobs\\mill\\"},
-        {L"machine.xml", L""},
-        {L"/machine.xml", L""},
-        {L"\\machine.xml", L""}};
-    for (const auto& [machine, expected] : cases)
+    const std::wstring drive = folder.Path().root_name().wstring();
+    // The machine file, the folder that the images are to come from, and which they are. No machine file begins with
+    // "/": Wine takes such a path for one of the Unix file system, whose root is not the test's to write to.
+    const struct
+    {
+        std::wstring machine;
+        std::wstring folder;
+        const Images& images;
+    } cases[] = {{back + L"\\jobs\\mill\\machine.xml", back + L"\\jobs\\mill\\", job},
+                 {forward + L"/jobs/mill/machine.xml", forward + L"/jobs/mill/", job},
+                 {back + L"\\jobs\\mill/machine.xml", back + L"\\jobs\\mill/", job},
+                 {forward + L"/jobs\\mill/machine.xml", forward + L"/jobs\\mill/", job},
+                 {back + L"/jobs/mill\\machine.xml", back + L"/jobs/mill\\", job},
+                 {forward + L"/jobs/mill/", forward + L"/jobs/mill/", job},
+                 {back + L"\\jobs\\mill\\", back + L"\\jobs\\mill\\", job},
+                 {L"machine.xml", L"", current},
+                 {drive + L"machine.xml", drive, current},
+                 {L"\\machine.xml", L"\\", root},
+                 {drive + L"\\machine.xml", drive + L"\\", root},
+                 {drive + L"/machine.xml", drive + L"/", root}};
+    for (const auto& [machine, expected, images] : cases)
     {
         SCOPED_TRACE(misc::qvstring(machine).ToUtf8());
         const std::optional<TextureFiles> files = FindTextureFiles(machine);
         EXPECT_TRUE(files);
         if (!files)
             continue;
-        const bool inJob = !expected.empty();
-        EXPECT_EQ(files->cut, misc::qvstring(expected + (inJob ? L"wood_cut.bmp" : L"wood_cut.jpg")));
-        EXPECT_EQ(files->uncut, misc::qvstring(expected + (inJob ? L"wood_uncut.png" : L"wood_uncut.jpg")));
+        EXPECT_EQ(files->cut, misc::qvstring(expected + images.cut));
+        EXPECT_EQ(files->uncut, misc::qvstring(expected + images.uncut));
     }
 }
 
