@@ -183,6 +183,9 @@ private:
         float arborTolerance = kUnsetTolerance;
         float holderTolerance = kUnsetTolerance;
         float rapidTolerance = kUnsetTolerance;
+
+        // The resolution and the tolerances are lengths in the units shown; an unset tolerance stays unset.
+        void ScaleLengths(double factor);
     };
 
     bool IsFirstInstance() const { return m_instanceIndex == 0; }

@@ -150,6 +150,16 @@ void qvVerifierGUIController::ApplyGougesAfterFF()
     }
 }
 
+void qvVerifierGUIController::Settings::ScaleLengths(double factor)
+{
+    stlResolution *= factor;
+    for (float* tolerance : {&fluteTolerance, &shaftTolerance, &arborTolerance, &holderTolerance, &rapidTolerance})
+    {
+        if (*tolerance != kUnsetTolerance)
+            *tolerance = static_cast<float>(*tolerance * factor);
+    }
+}
+
 void qvVerifierGUIController::ApplyTolerances()
 {
     const std::pair<void (qvQuorvexVerifier::*)(float), float> tolerances[] = {

@@ -65,7 +65,7 @@ void qvVerifierGUIController::SetDisplayUnits(const int units)
     m_displayUnits = units;
     m_valueDecimals = decimals;
     // The resolutions that the user typed are lengths in the units shown, as are their defaults.
-    m_settings.stlResolution *= factor;
+    m_settings.ScaleLengths(factor);
     GetOptionsBar().OnUnitsChanged(factor);
     GetColorizationBar().OnUnitsChanged(factor, schemes);
 }

@@ -8,6 +8,7 @@ namespace
 {
 
 using testing::ElementsAre;
+using testing::FloatEq;
 using testing::IsEmpty;
 using Params = qvQuorvexVerificationParams;
 
@@ -39,9 +40,11 @@ TEST_F(Parameters, EachInstanceSavesWhatItLoadedToItsOwnSection)
     EXPECT_THAT((std::array{second.GetEnableGetGougesAfterFFin3X(), second.GetEnableGetGougesAfterFFin5X(),
                             second.GetEnableGetGougesAfterFFin32X(), second.GetIndicateInvalidGougeList()}),
                 ElementsAre(true, false, true, false));
-    EXPECT_THAT((std::array{second.GetFluteTolerance(), second.GetShaftTolerance(), second.GetArborTolerance(),
-                            second.GetHolderTolerance(), second.GetRapidTolerance()}),
-                ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(
+        (std::array{second.GetFluteTolerance(), second.GetShaftTolerance(), second.GetArborTolerance(),
+                    second.GetHolderTolerance(), second.GetRapidTolerance()}),
+        ElementsAre(FloatEq(1 / 25.4f), FloatEq(2 / 25.4f), FloatEq(3 / 25.4f), FloatEq(4 / 25.4f), FloatEq(5 / 25.4f)))
+        << "in the units shown";
     EXPECT_EQ(second.GetDisplayUnitSystem(), measures::kUnitsInch);
     EXPECT_EQ(StoredParams(0).GetDisplayUnitSystem(), measures::kUnitsMetric);
     EXPECT_EQ(StoredParams(0).GetFluteTolerance(), kUnsetTolerance);
