@@ -272,7 +272,8 @@ TEST_F(FailingHost, WhileTheSimulationRuns)
 
 TEST_F(FailingHost, WhileTheUnitsChange)
 {
-    OpenToChange({"drawMode", "lengthColors"});
+    // The stored tolerance is a length in the units shown, as are the length scheme's limits.
+    OpenToChange({"drawMode", "lengthColors", "fluteTolerance"});
     Choosing(ColorEntry::HeightChange)();
     const Action backToMetric = [&] {
         Gui().SetDisplayUnits(measures::kUnitsMetric);
