@@ -144,7 +144,7 @@ qvVrfBarColorization::Schemes qvVrfBarColorization::GetLengthSchemes() const
     Schemes schemes;
     for (const ModeTraits& entry : GetModeEntries())
     {
-        if (entry.hasLengths)
+        if (entry.FollowsUnits())
             schemes.emplace_back(entry.mode, &List().GetHostScheme(entry.mode));
     }
     return schemes;
@@ -159,10 +159,11 @@ void qvVrfBarColorization::OnUnitsChanged(double factor, Schemes schemes)
     {
         // The list's copy would bring the old units back.
         List().ForgetStoredColors(mode);
-        ScaleScheme(scheme, factor);
+        ScaleScheme(scheme, GetModeTraits(mode).perLength ? 1 / factor : factor);
     }
+    EditView().ScaleOffset(factor);
     // The other ranges are not scaled, but their grid names the unit and their defaults come in it.
-    if (const ModeTraits& shown = GetModeTraits(List().GetMode()); shown.HasRange() && !shown.hasLengths)
+    if (const ModeTraits& shown = GetModeTraits(List().GetMode()); shown.HasRange() && !shown.FollowsUnits())
         EditView().RefreshFromList();
 }
 

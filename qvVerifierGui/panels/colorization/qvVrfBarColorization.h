@@ -44,7 +44,7 @@ public:
     void OnVerifierReady();
     void OnTargetOffsetChanged();
     void SyncOffsetsFromVerifier();
-    // The host's schemes whose keys are lengths, which a change of units scales.
+    // The host's schemes whose keys are lengths or quantities per length, which a change of units scales.
     Schemes GetLengthSchemes() const;
     void OnUnitsChanged(double factor, Schemes schemes);
     void ScaleScheme(qvQuorvexColorScheme* scheme, double factor);

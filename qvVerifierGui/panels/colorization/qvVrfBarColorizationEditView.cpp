@@ -69,6 +69,13 @@ void qvVrfBarColorizationEditView::OnVerifierReady()
     RebuildGrid();
 }
 
+void qvVrfBarColorizationEditView::ScaleOffset(double factor)
+{
+    m_range.offset *= factor;
+    if (GetController()->GetVerifier())
+        HandOnOffset();
+}
+
 void qvVrfBarColorizationEditView::OnColorSchemeChanged(bool editedByUser)
 {
     if (editedByUser && HasRangeType(RangeType::Automatic))

@@ -22,6 +22,8 @@ public:
 
     const ColorRange& GetRange() const { return m_range; }
     void SetOffset(double offset) { m_range.offset = offset; }
+    // The offset is a length in the units shown. A verifier gets it at once.
+    void ScaleOffset(double factor);
     RangeType GetRangeType(ColorizationMode mode) const;
     void SetRangeType(ColorizationMode mode, RangeType type) { m_rangeTypes[mode] = type; }
     void SetDefaultRangeTypes();
