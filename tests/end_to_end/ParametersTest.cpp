@@ -213,7 +213,9 @@ TEST_F(Parameters, TheDeviationLimitsTakeTheDecimalsOfThePrecisionInForce)
 // and that of gouge and excess make of the same lengths.
 TEST_F(Parameters, TheDeviationColorsStayThoseOfTheSameDeviationsWhenTheUnitsChange)
 {
-    constexpr int kInstances = 2;
+    // The grid's choice of range for each stock: automatic, gouge and excess, user-defined.
+    constexpr int kRangeChoices[] = {0, 2, 1};
+    constexpr int kInstances = std::size(kRangeChoices);
     Open(kInstances);
     Command(kCmdRunToEnd);
     // The labels name the units.
@@ -223,9 +225,14 @@ TEST_F(Parameters, TheDeviationColorsStayThoseOfTheSameDeviationsWhenTheUnitsCha
         for (int instance = 0; instance < kInstances; ++instance)
             ASSERT_TRUE(Colors(instance).Press(ID_REFRESH_SCENE));
     };
-    ASSERT_TRUE(Colors(0).Choose(ColorEntry::Deviation));
-    ASSERT_TRUE(Colors(1).Choose(ColorEntry::Deviation));
-    ASSERT_TRUE(Colors(1).Cells().Choose(0, 1, 2)); // gouge and excess
+    for (int instance = 0; instance < kInstances; ++instance)
+    {
+        ASSERT_TRUE(Colors(instance).Choose(ColorEntry::Deviation));
+        ASSERT_TRUE(Colors(instance).Cells().Choose(0, 1, kRangeChoices[instance]));
+    }
+    // Narrow enough for the scallops to leave the central classes, should it be taken in inches.
+    ASSERT_TRUE(Colors(2).Cells().Type(3, 1, L"-0.05"));
+    ASSERT_TRUE(Colors(2).Cells().Type(4, 1, L"0.05"));
     ASSERT_NO_FATAL_FAILURE(refresh());
 
     std::vector<std::vector<std::uint32_t>> shown;
