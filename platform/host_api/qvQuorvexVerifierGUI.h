@@ -5,10 +5,10 @@
 // label positions, offsets and thresholds, the verifier's GetTolerance and GetPrecision, the view's GetGradientStep and
 // GetDeviationStep, the facade's GetTargetTolerance, GetTargetOffset and ComputeCollDetTolerance, and the STL
 // resolution that the user types and ExportStl receives. The plug-in converts none of them; SetDisplayUnits only
-// rescales its colour schemes of lengths and the STL resolutions, and takes the deviations' decimals again. The
-// comparison scheme keeps its keys, in the old units, until the panels hand it over again at the next Refresh scene:
-// colour no new numbers by it. What describes the model (the stock box, the section plane, the precision set and the
-// one that the ini file keeps) is in the model's units.
+// rescales its colour schemes of lengths, a user-defined comparison range and the STL resolutions, and takes the
+// deviations' decimals again. Another comparison scheme keeps its keys, in the old units, until the panels hand it
+// over again at the next Refresh scene: colour no new numbers by it. What describes the model (the stock box, the
+// section plane, the precision set and the one that the ini file keeps) is in the model's units.
 //
 // The plug-in changes labels and colour schemes without drawing them: the host draws the view again after its calls
 // and notifications. Only the plug-in's own commands, ZoomIn, ZoomOut, RemoveAllParts and ClearAll draw for themselves.
@@ -90,8 +90,9 @@ public:
     virtual bool IsChunkDetectionOn() = 0;
     // Lengths are shown in these units from now on: measures::kUnitsMetric or kUnitsInch. Call it when the facade's
     // GetDisplayUnitSystem has changed, with the same value, and after each AttachVerifier and OnVerifierReady, which
-    // take the units of the ini file. From other units it rescales the length and height-change schemes and the STL
-    // resolutions; the picked points, distances and part points and their labels stay in the old units.
+    // take the units of the ini file. From other units it rescales the length and height-change schemes, a user-defined
+    // comparison range and the STL resolutions; the picked points, distances and part points and their labels stay in
+    // the old units.
     virtual void SetDisplayUnits(const int units) = 0;
 
     // May fail to save the settings; the instance is free again all the same.
