@@ -230,7 +230,8 @@ TEST_F(Parameters, TheDeviationColorsStayThoseOfTheSameDeviationsWhenTheUnitsCha
         ASSERT_TRUE(Colors(instance).Choose(ColorEntry::Deviation));
         ASSERT_TRUE(Colors(instance).Cells().Choose(0, 1, kRangeChoices[instance]));
     }
-    // Narrow enough for the scallops to leave the central classes, should it be taken in inches.
+    // Narrow enough for the scallops to leave the central classes, should it be taken in inches, and off centre.
+    ASSERT_TRUE(Colors(2).Cells().Type(1, 1, L"0.02"));
     ASSERT_TRUE(Colors(2).Cells().Type(3, 1, L"-0.05"));
     ASSERT_TRUE(Colors(2).Cells().Type(4, 1, L"0.05"));
     ASSERT_NO_FATAL_FAILURE(refresh());

@@ -158,6 +158,8 @@ void qvVrfBarColorization::OnUnitsChanged(double factor, Schemes schemes)
     // The one on show comes last: showing it anew calls the host, whose error must not leave another in the old units.
     std::ranges::stable_partition(schemes,
                                   [&](const auto& entry) { return entry.second != List().GetListCtrl().GetScheme(); });
+    // Before the limits, whose grid shows it.
+    EditView().ScaleUserDefinedOffset(factor);
     bool shownScaled = false;
     for (const auto& [mode, scheme] : schemes)
     {

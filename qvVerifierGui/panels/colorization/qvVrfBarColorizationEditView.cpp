@@ -90,6 +90,14 @@ void qvVrfBarColorizationEditView::SyncOffsetsFromVerifier()
         ApplyGougeExcessRange();
 }
 
+void qvVrfBarColorizationEditView::ScaleUserDefinedOffset(double factor)
+{
+    if (GetRangeType(Comparison) != RangeType::UserDefined)
+        return;
+    m_range.offset *= factor;
+    HandOnOffset();
+}
+
 void qvVrfBarColorizationEditView::RefreshFromList()
 {
     if (!m_list || !m_list->GetCurrentScheme())

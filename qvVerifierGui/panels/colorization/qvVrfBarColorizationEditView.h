@@ -33,6 +33,8 @@ public:
     void OnTargetOffsetChanged();
     // Brings a gouge-and-excess range up to the host's offset and threshold.
     void SyncOffsetsFromVerifier();
+    // The offset of a user-defined comparison range keeps its length, as its limits do, and goes to the host with them.
+    void ScaleUserDefinedOffset(double factor);
     // Lays the grid out for the list's mode, and applies that mode's range type.
     void RefreshFromList();
     // Shows the present values.

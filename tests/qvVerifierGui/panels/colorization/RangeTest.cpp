@@ -251,10 +251,10 @@ TEST_F(Range, AComparisonRangeKeepsItsLengthsAcrossAChangeOfUnits)
         {RangeType::Automatic, kInch, kAutomaticIn, kAutomaticMm, L"auto"},
         {RangeType::GougeExcess, kMetric, kGougeExcessMm, kGougeExcessIn, L"gougeExcess"},
         {RangeType::GougeExcess, kInch, kGougeExcessIn, kGougeExcessMm, L"gougeExcess"},
-        {RangeType::UserDefined, kMetric, "User-defined|0 mm|Limit|-0.05 mm|0.05 mm|9",
-         "User-defined|0 in|Limit|-0.002 in|0.002 in|9", nullptr},
-        {RangeType::UserDefined, kInch, "User-defined|0 in|Limit|-0.05 in|0.05 in|9",
-         "User-defined|0 mm|Limit|-1.27 mm|1.27 mm|9", nullptr},
+        {RangeType::UserDefined, kMetric, "User-defined|0.5 mm|Limit|-0.05 mm|0.05 mm|9",
+         "User-defined|0.0197 in|Limit|-0.002 in|0.002 in|9", nullptr},
+        {RangeType::UserDefined, kInch, "User-defined|0.5 in|Limit|-0.05 in|0.05 in|9",
+         "User-defined|12.7 mm|Limit|-1.27 mm|1.27 mm|9", nullptr},
     };
     // The host's own lengths, which it gives in the units shown.
     const auto setHostUnits = [&](int units) {
@@ -306,6 +306,7 @@ TEST_F(Range, AComparisonRangeKeepsItsLengthsAcrossAChangeOfUnits)
             ChooseRangeType(row.type);
         if (row.type == RangeType::UserDefined)
         {
+            Type(1, L"0.5");
             Type(3, L"-0.05");
             Type(4, L"0.05");
         }
@@ -313,6 +314,7 @@ TEST_F(Range, AComparisonRangeKeepsItsLengthsAcrossAChangeOfUnits)
         ASSERT_EQ(GridColumn(), row.shownFirst);
         const std::vector<float> listed = Keys(Rows().GetEntries());
         const std::vector<float> handedOver = Keys(HostColors(Comparison));
+        const float offset = verifier.schemes.Find(Comparison)->GetOffset();
 
         const int other = row.firstUnits == kMetric ? kInch : kMetric;
         for (const int units : {other, row.firstUnits})
@@ -326,12 +328,14 @@ TEST_F(Range, AComparisonRangeKeepsItsLengthsAcrossAChangeOfUnits)
             if (AsksForRefresh())
                 Click(ID_REFRESH_SCENE);
             expectLengths(Keys(HostColors(Comparison)), handedOver, factor, "handed over");
+            EXPECT_NEAR(verifier.schemes.Find(Comparison)->GetOffset(), offset * factor, offset * kScaleRounding);
             if (row.keyword)
                 EXPECT_EQ(save(), row.keyword);
             else
                 expectLengths(Keys(ToColorMap(ParseSchemeText(save(), Comparison))), handedOver, factor, "stored",
                               kStoredRounding);
             EXPECT_EQ(StoredParams().GetDisplayUnitSystem(), units);
+            EXPECT_NEAR(StoredParams().GetDeviationGraphicOffset(), offset * factor, kStoredRounding);
         }
         Free();
     }
