@@ -210,7 +210,7 @@ TEST_F(Parameters, TheDeviationLimitsTakeTheDecimalsOfThePrecisionInForce)
 }
 
 // The deviations keep their colours until a refresh shows them in classes of the new units, which the automatic range
-// and that of gouge and excess make of the same lengths.
+// and that of gouge and excess make of the same lengths. A user-defined range is handed over rescaled at once.
 TEST_F(Parameters, TheDeviationColorsStayThoseOfTheSameDeviationsWhenTheUnitsChange)
 {
     // The grid's choice of range for each stock: automatic, gouge and excess, user-defined.
