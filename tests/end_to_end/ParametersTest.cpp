@@ -250,6 +250,15 @@ TEST_F(Parameters, TheDeviationColorsStayThoseOfTheSameDeviationsWhenTheUnitsCha
     Command(kCmdInch);
     ASSERT_NO_FATAL_FAILURE(refresh());
     expectShown("refreshed in inches");
+
+    // The host starts in the units stored with the settings.
+    Open(kInstances);
+    ASSERT_EQ(window->GetRun().GetFacade().GetDisplayUnitSystem(), measures::kUnitsInch);
+    Command(kCmdRunToEnd);
+    Command(kCmdGougeLabels);
+    Command(kCmdExcessLabels);
+    ASSERT_NO_FATAL_FAILURE(refresh());
+    expectShown("after a restart in inches");
 }
 
 // The plug-in hands these schemes over rescaled at once, and a refresh in the new units finds the same classes: moves
