@@ -88,7 +88,7 @@ bool qvVerifierAdvancedProperties::ReadFields()
 {
     if (!ControlsToMembers())
         return false;
-    const auto keepUntouched = [this](const ShownNumber& field, float& value) {
+    const auto keepUntouched = [this](const NumberField& field, float& value) {
         if (field.IsUntouched(*this))
             value = static_cast<float>(field.GetNumber());
     };
@@ -145,7 +145,7 @@ void qvVerifierAdvancedProperties::ShowNumber(int id, double value) const
     SetDlgItemText(id, misc::ToString(value, kShownDecimals).ToAnsi());
 }
 
-void qvVerifierAdvancedProperties::ShowNumber(ShownNumber& field, double value)
+void qvVerifierAdvancedProperties::ShowNumber(NumberField& field, double value)
 {
     field.Show(*this, value, misc::ToString(value, kShownDecimals).ToAnsi());
 }

@@ -5,10 +5,10 @@
 // A number in a dialog's field that shows fewer decimals than the number has. While the field shows the text that it
 // was given, it stands for the whole number: a length that nobody edits leaves the dialog as it came in, in inches too,
 // where six decimals cut it short.
-class ShownNumber
+class NumberField
 {
 public:
-    explicit ShownNumber(int fieldId) : m_fieldId(fieldId) {}
+    explicit NumberField(int fieldId) : m_fieldId(fieldId) {}
 
     void Show(WindowRef dialog, double number, const CString& text);
     bool IsUntouched(WindowRef dialog) const { return dialog.GetDlgItemText(m_fieldId) == m_text; }
