@@ -171,6 +171,9 @@ void qvVrfBarColorization::OnUnitsChanged(double factor, Schemes schemes)
     // The other ranges are not scaled, but their grid names the unit and their defaults come in it.
     if (GetModeTraits(List().GetMode()).HasRange() && !shownScaled)
         EditView().RefreshFromList();
+    // Last: an error of the host must not leave a scheme in the old units.
+    if (GetController()->GetVerifier())
+        EditView().HandOnOffset();
 }
 
 void qvVrfBarColorization::ScaleScheme(qvQuorvexColorScheme* scheme, double factor)

@@ -69,13 +69,6 @@ void qvVrfBarColorizationEditView::OnVerifierReady()
     RebuildGrid();
 }
 
-void qvVrfBarColorizationEditView::ScaleOffset(double factor)
-{
-    m_range.offset *= factor;
-    if (GetController()->GetVerifier())
-        HandOnOffset();
-}
-
 void qvVrfBarColorizationEditView::OnColorSchemeChanged(bool editedByUser)
 {
     if (editedByUser && HasRangeType(RangeType::Automatic))
