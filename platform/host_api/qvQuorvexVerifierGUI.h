@@ -94,10 +94,10 @@ public:
     // misc::qvException 2146 (qvmeasuresException, in foundation/errors) and changes nothing. Call it when the facade's
     // GetDisplayUnitSystem has changed, with the same value, once the host has converted its own lengths and while
     // GetPrecision answers in the new units; the units in force return at once. From other units it rescales what the
-    // plug-in keeps: the length and height-change schemes, a user-defined comparison range, the part points with their
-    // labels, and the stored resolutions and tolerances. Another comparison scheme keeps its keys until the next
-    // Refresh scene: colour no new numbers by it. Measured points and distances stay in the old units until
-    // RefreshFromHost removes them; it draws nothing.
+    // plug-in keeps: the length, height-change and orientation-change schemes, a user-defined comparison range, the
+    // comparison's offset, the part points with their labels, and the stored resolutions and tolerances. Another
+    // comparison scheme keeps its keys until the next Refresh scene: colour no new numbers by it. Measured points and
+    // distances stay in the old units until RefreshFromHost removes them; it draws nothing.
     virtual void SetDisplayUnits(const int units) = 0;
 
     // May fail to save the settings; the instance is free again all the same.

@@ -21,7 +21,8 @@ const CRuntimeClass qvCustomDialogSaveSTL::kRuntimeClass{"qvCustomDialogSaveSTL"
 
 qvCustomDialogSaveSTL::qvCustomDialogSaveSTL(bool open, const CString& defaultExtension, const CString& fileName,
                                              DWORD flags, const CString& filter, WindowRef owner, DWORD structureSize)
-    : CFileDialog(open, defaultExtension, fileName, flags | OFN_ENABLETEMPLATE, filter, owner, structureSize)
+    : CFileDialog(open, defaultExtension, fileName, flags | OFN_ENABLETEMPLATE, filter, owner, structureSize),
+      m_shownTolerance(IDC_SAVE_RESOLUTION)
 {
     // Only the classic look shows a template.
     m_vistaStyle = false;
@@ -41,8 +42,7 @@ bool qvCustomDialogSaveSTL::OnInitDialog()
     CFileDialog::OnInitDialog();
     if (!(m_tolerance > 0))
         m_tolerance = m_defaultTolerance;
-    m_shownTolerance = misc::ToStringTrimmed(m_tolerance, 0).ToAnsi();
-    SetDlgItemText(IDC_SAVE_RESOLUTION, m_shownTolerance);
+    m_shownTolerance.Show(*this, m_tolerance, misc::ToStringTrimmed(m_tolerance, 0).ToAnsi());
     CheckDlgButton(IDC_SAVE_CUSTOM_RESOLUTION, !IsSameTolerance(m_tolerance, m_defaultTolerance));
     OnCustomResolutionClicked();
     return true;
@@ -53,8 +53,8 @@ bool qvCustomDialogSaveSTL::OnFileNameOK()
     m_customResolution = IsDlgButtonChecked(IDC_SAVE_CUSTOM_RESOLUTION);
     // The field shows six decimals, fewer than a resolution in inches has: an untouched field keeps the whole value,
     // and the default stays the default.
-    if (const CString typed = GetDlgItemText(IDC_SAVE_RESOLUTION); typed != m_shownTolerance)
-        m_tolerance = ReadTypedResolution(typed, m_defaultTolerance);
+    if (!m_shownTolerance.IsUntouched(*this))
+        m_tolerance = ReadTypedResolution(GetDlgItemText(IDC_SAVE_RESOLUTION), m_defaultTolerance);
     return CFileDialog::OnFileNameOK();
 }
 

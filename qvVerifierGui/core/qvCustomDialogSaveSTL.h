@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/windowing/CFileDialog.h"
+#include "qvVerifierGui/core/NumberField.h"
 
 // The file dialog that saves the stock, with a check box and a field for the resolution of an STL file.
 class qvCustomDialogSaveSTL : public CFileDialog
@@ -31,8 +32,7 @@ private:
     void OnCustomResolutionClicked();
 
     double m_tolerance = 0;
-    // The text that the field was given.
-    CString m_shownTolerance;
+    NumberField m_shownTolerance;
     double m_defaultTolerance = 0;
     bool m_customResolution = false;
 };

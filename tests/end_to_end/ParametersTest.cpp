@@ -210,10 +210,12 @@ TEST_F(Parameters, TheDeviationLimitsTakeTheDecimalsOfThePrecisionInForce)
 }
 
 // The deviations keep their colours until a refresh shows them in classes of the new units, which the automatic range
-// and that of gouge and excess make of the same lengths.
+// and that of gouge and excess make of the same lengths. A user-defined range is handed over rescaled at once.
 TEST_F(Parameters, TheDeviationColorsStayThoseOfTheSameDeviationsWhenTheUnitsChange)
 {
-    constexpr int kInstances = 2;
+    // The grid's choice of range for each stock: automatic, gouge and excess, user-defined.
+    constexpr int kRangeChoices[] = {0, 2, 1};
+    constexpr int kInstances = std::size(kRangeChoices);
     Open(kInstances);
     Command(kCmdRunToEnd);
     // The labels name the units.
@@ -223,9 +225,15 @@ TEST_F(Parameters, TheDeviationColorsStayThoseOfTheSameDeviationsWhenTheUnitsCha
         for (int instance = 0; instance < kInstances; ++instance)
             ASSERT_TRUE(Colors(instance).Press(ID_REFRESH_SCENE));
     };
-    ASSERT_TRUE(Colors(0).Choose(ColorEntry::Deviation));
-    ASSERT_TRUE(Colors(1).Choose(ColorEntry::Deviation));
-    ASSERT_TRUE(Colors(1).Cells().Choose(0, 1, 2)); // gouge and excess
+    for (int instance = 0; instance < kInstances; ++instance)
+    {
+        ASSERT_TRUE(Colors(instance).Choose(ColorEntry::Deviation));
+        ASSERT_TRUE(Colors(instance).Cells().Choose(0, 1, kRangeChoices[instance]));
+    }
+    // Narrow enough for the scallops to leave the central classes, should it be taken in inches, and off centre.
+    ASSERT_TRUE(Colors(2).Cells().Type(1, 1, L"0.02"));
+    ASSERT_TRUE(Colors(2).Cells().Type(3, 1, L"-0.05"));
+    ASSERT_TRUE(Colors(2).Cells().Type(4, 1, L"0.05"));
     ASSERT_NO_FATAL_FAILURE(refresh());
 
     std::vector<std::vector<std::uint32_t>> shown;
@@ -242,6 +250,15 @@ TEST_F(Parameters, TheDeviationColorsStayThoseOfTheSameDeviationsWhenTheUnitsCha
     Command(kCmdInch);
     ASSERT_NO_FATAL_FAILURE(refresh());
     expectShown("refreshed in inches");
+
+    // The host starts in the units stored with the settings.
+    Open(kInstances);
+    ASSERT_EQ(window->GetRun().GetFacade().GetDisplayUnitSystem(), measures::kUnitsInch);
+    Command(kCmdRunToEnd);
+    Command(kCmdGougeLabels);
+    Command(kCmdExcessLabels);
+    ASSERT_NO_FATAL_FAILURE(refresh());
+    expectShown("after a restart in inches");
 }
 
 // The plug-in hands these schemes over rescaled at once, and a refresh in the new units finds the same classes: moves

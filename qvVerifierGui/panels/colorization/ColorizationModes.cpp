@@ -18,13 +18,13 @@ constexpr ColorListLayout kGougeRows{ColorListKind::NamedRows, kTextRowGouge.num
 
 // clang-format off
 constexpr ModeTraits kEntries[] = {
-    //                                                                                    lengths stores shows
+    //                                                                                    lengths stores shows  per length
     {None,              kTextColorizeNone,              ID_NO_ADJUSTMENT, std::nullopt,   false, false, false},
     {ToolNumber,        kTextColorizeToolNumber,        ID_RESET_COLORS,  kToolRows,      false, true,  false},
     {OperationNumber,   kTextColorizeOperationNumber,   ID_RESET_COLORS,  kOperationRows, false, true,  false},
     {Comparison,        kTextColorizeComparison,        ID_AUTO_ADJUST,   kClassRows,     false, false, true},
     {HeightChange,      kTextColorizeHeightChange,      ID_RESET_COLORS,  kClassRows,     true,  true,  true},
-    {OrientationChange, kTextColorizeOrientationChange, ID_RESET_COLORS,  kClassRows,     false, true,  true},
+    {OrientationChange, kTextColorizeOrientationChange, ID_RESET_COLORS,  kClassRows,     false, true,  true,  true},
     {Length,            kTextColorizeLength,            ID_RESET_COLORS,  kClassRows,     true,  true,  true},
     {MarkParts,         kTextColorizeMarkParts,         ID_RESET_COLORS,  kPartRows,      false, false, true},
     {RemovedMaterial,   kTextColorizeRemovedMaterial,   ID_RESET_COLORS,  kRemovedRows,   false, true,  false},

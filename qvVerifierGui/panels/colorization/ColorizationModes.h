@@ -31,6 +31,10 @@ struct ModeTraits
     bool storesColors = false;
     // The rows are filled from that copy, where there is one, and not from the host's scheme.
     bool showsStoredColors = false;
+    // The limits are quantities per length, such as degrees per millimetre, which follow the display units too.
+    bool perLength = false;
+
+    bool FollowsUnits() const { return hasLengths || perLength; }
 
     bool HasScheme() const { return layout.has_value(); }
     // The rows are classes of values, and the edit view is shown.

@@ -144,9 +144,12 @@ qvVrfBarColorization::Schemes qvVrfBarColorization::GetLengthSchemes() const
     Schemes schemes;
     for (const ModeTraits& entry : GetModeEntries())
     {
-        if (entry.hasLengths)
+        if (entry.FollowsUnits())
             schemes.emplace_back(entry.mode, &List().GetHostScheme(entry.mode));
     }
+    // The limits of the other two range types are made anew from the host's lengths.
+    if (EditView().GetRangeType(ColorizationMode::Comparison) == RangeType::UserDefined)
+        schemes.emplace_back(ColorizationMode::Comparison, &List().GetHostScheme(ColorizationMode::Comparison));
     return schemes;
 }
 
@@ -155,15 +158,22 @@ void qvVrfBarColorization::OnUnitsChanged(double factor, Schemes schemes)
     // The one on show comes last: showing it anew calls the host, whose error must not leave another in the old units.
     std::ranges::stable_partition(schemes,
                                   [&](const auto& entry) { return entry.second != List().GetListCtrl().GetScheme(); });
+    // Before the limits, whose grid shows it.
+    EditView().ScaleOffset(factor);
+    bool shownScaled = false;
     for (const auto& [mode, scheme] : schemes)
     {
         // The list's copy would bring the old units back.
         List().ForgetStoredColors(mode);
-        ScaleScheme(scheme, factor);
+        shownScaled |= scheme == List().GetListCtrl().GetScheme();
+        ScaleScheme(scheme, GetModeTraits(mode).perLength ? 1 / factor : factor);
     }
     // The other ranges are not scaled, but their grid names the unit and their defaults come in it.
-    if (const ModeTraits& shown = GetModeTraits(List().GetMode()); shown.HasRange() && !shown.hasLengths)
+    if (GetModeTraits(List().GetMode()).HasRange() && !shownScaled)
         EditView().RefreshFromList();
+    // Last: an error of the host must not leave a scheme in the old units.
+    if (GetController()->GetVerifier())
+        EditView().HandOnOffset();
 }
 
 void qvVrfBarColorization::ScaleScheme(qvQuorvexColorScheme* scheme, double factor)

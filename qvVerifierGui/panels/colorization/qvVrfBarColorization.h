@@ -44,7 +44,8 @@ public:
     void OnVerifierReady();
     void OnTargetOffsetChanged();
     void SyncOffsetsFromVerifier();
-    // The host's schemes whose keys are lengths, which a change of units scales.
+    // The host's schemes whose keys are lengths, or quantities per length, that the user chose, which a change of units
+    // scales: those of the modes of lengths, and a user-defined comparison range.
     Schemes GetLengthSchemes() const;
     void OnUnitsChanged(double factor, Schemes schemes);
     void ScaleScheme(qvQuorvexColorScheme* scheme, double factor);

@@ -22,9 +22,13 @@ public:
 
     const ColorRange& GetRange() const { return m_range; }
     void SetOffset(double offset) { m_range.offset = offset; }
+    // The offset is a length in the units shown. The host gets it with HandOnOffset.
+    void ScaleOffset(double factor) { m_range.offset *= factor; }
     RangeType GetRangeType(ColorizationMode mode) const;
     void SetRangeType(ColorizationMode mode, RangeType type) { m_rangeTypes[mode] = type; }
     void SetDefaultRangeTypes();
+    // Gives a verifier the offset, with the comparison scheme.
+    void HandOnOffset();
 
     // News from the host and the list
 
@@ -85,7 +89,6 @@ private:
     void SetDeviationRange(double low, double high);
     // The list makes its classes from the range: anew, or by fitting those that it has.
     void UpdateColorList(bool rebuild);
-    void HandOnOffset();
     void ReportChange();
     static misc::qvstring GetMarkPartsPalette();
 

@@ -45,7 +45,11 @@ constexpr ControlText kButtonTexts[] = {
 const CRuntimeClass qvVerifierAdvancedProperties::kRuntimeClass{"qvVerifierAdvancedProperties",
                                                                 &CDialog::kRuntimeClass};
 
-qvVerifierAdvancedProperties::qvVerifierAdvancedProperties(WindowRef parent) : CDialog(IDD_PARAMETERS, parent) {}
+qvVerifierAdvancedProperties::qvVerifierAdvancedProperties(WindowRef parent)
+    : CDialog(IDD_PARAMETERS, parent), m_shownOffset(IDC_TARGET_OFFSET), m_shownThreshold(IDC_THRESHOLD),
+      m_shownResolution(IDC_TOOL_CHANGE_RESOLUTION)
+{
+}
 
 const MessageMap& qvVerifierAdvancedProperties::GetMessageMap() const
 {
@@ -78,6 +82,27 @@ void qvVerifierAdvancedProperties::DoDataExchange(DataExchange& exchange)
     exchange.Check(IDC_SHOW_FOR_UNCUT, m_values.showForUncut);
     exchange.Check(IDC_SAVE_AT_TOOL_CHANGE, m_values.saveAtToolChange);
     exchange.Text(IDC_TOOL_CHANGE_PATH, m_values.path);
+}
+
+bool qvVerifierAdvancedProperties::ReadFields()
+{
+    if (!ControlsToMembers())
+        return false;
+    const auto keepUntouched = [this](const NumberField& field, float& value) {
+        if (field.IsUntouched(*this))
+            value = static_cast<float>(field.GetNumber());
+    };
+    keepUntouched(m_shownOffset, m_values.offset);
+    keepUntouched(m_shownThreshold, m_values.threshold);
+    return true;
+}
+
+// The exchange writes a number in full.
+void qvVerifierAdvancedProperties::WriteFields()
+{
+    MembersToControls();
+    m_shownOffset.ShowAgain(*this, m_values.offset);
+    m_shownThreshold.ShowAgain(*this, m_values.threshold);
 }
 
 bool qvVerifierAdvancedProperties::OnInitDialog()
@@ -120,11 +145,16 @@ void qvVerifierAdvancedProperties::ShowNumber(int id, double value) const
     SetDlgItemText(id, misc::ToString(value, kShownDecimals).ToAnsi());
 }
 
-void qvVerifierAdvancedProperties::ShowOffsetThresholdAndResolution() const
+void qvVerifierAdvancedProperties::ShowNumber(NumberField& field, double value)
 {
-    ShowNumber(IDC_TARGET_OFFSET, m_values.offset);
-    ShowNumber(IDC_THRESHOLD, m_values.threshold);
-    ShowNumber(IDC_TOOL_CHANGE_RESOLUTION, m_values.resolution);
+    field.Show(*this, value, misc::ToString(value, kShownDecimals).ToAnsi());
+}
+
+void qvVerifierAdvancedProperties::ShowOffsetThresholdAndResolution()
+{
+    ShowNumber(m_shownOffset, m_values.offset);
+    ShowNumber(m_shownThreshold, m_values.threshold);
+    ShowNumber(m_shownResolution, m_values.resolution);
 }
 
 void qvVerifierAdvancedProperties::OnDefault()
@@ -149,9 +179,9 @@ void qvVerifierAdvancedProperties::OnOK()
 {
     // Until OK has taken them, the fields are no plane to show.
     const ScopedValue held(m_previewHeld, true);
-    if (!ControlsToMembers())
+    if (!ReadFields())
         return;
-    if (IsDlgButtonChecked(IDC_TOOL_CHANGE_CUSTOM_RESOLUTION))
+    if (IsDlgButtonChecked(IDC_TOOL_CHANGE_CUSTOM_RESOLUTION) && !m_shownResolution.IsUntouched(*this))
         m_values.resolution = ReadTypedResolution(GetDlgItemText(IDC_TOOL_CHANGE_RESOLUTION), m_defaults.resolution);
     if (!CheckNormal())
         return;
@@ -195,8 +225,8 @@ void qvVerifierAdvancedProperties::OnBrowse()
 
     SetDlgItemText(IDC_TOOL_CHANGE_PATH, dialog.GetPathName());
     // After a refused field, writing the members back would undo what the user has entered behind it.
-    if (ControlsToMembers())
-        MembersToControls();
+    if (ReadFields())
+        WriteFields();
     UpdateCustomResolutionBox();
 }
 
@@ -212,14 +242,14 @@ void qvVerifierAdvancedProperties::OnSlide()
 {
     // A warning takes the mouse from the slider, which then reports once more and may never see the button come up.
     const ScopedValue held(m_previewHeld, true);
-    if (!ControlsToMembers() || !CheckNormal())
+    if (!ReadFields() || !CheckNormal())
     {
         PostMessage(kMsgReleaseSlider);
         return;
     }
 
     m_values.shift = ShiftAtPercent(m_stockBox, m_values.normal, m_slider.GetPos());
-    MembersToControls();
+    WriteFields();
     if (m_values.sectionPlaneOn && m_controller)
     {
         m_controller->RequireVerifier().SetSectionPlane(m_values.normal, m_values.shift, true);
@@ -243,7 +273,7 @@ bool qvVerifierAdvancedProperties::CheckNormal()
     if (m_values.normal != cadcam::qvTPoint3d<float>{})
         return true;
     m_values.normal = kDefaultNormal;
-    MembersToControls();
+    WriteFields();
     ShowWarning(L"Please do not use a zero length vector.");
     return false;
 }

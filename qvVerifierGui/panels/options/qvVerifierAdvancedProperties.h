@@ -2,6 +2,7 @@
 
 #include "platform/windowing/CDialog.h"
 #include "platform/windowing/Controls.h"
+#include "qvVerifierGui/core/NumberField.h"
 #include "qvVerifierGui/panels/options/StockBox.h"
 #include "qvVerifierGui/resources/TextIds.h"
 
@@ -55,10 +56,15 @@ protected:
     void OnOK() override;
 
 private:
+    // The data exchange, but for the fields of six decimals: one that nobody has edited keeps its whole number.
+    bool ReadFields();
+    void WriteFields();
+
     // Keeps `reached` at the text that it is showing.
     void ShowTexts(TextId& reached);
     void ShowNumber(int id, double value) const;
-    void ShowOffsetThresholdAndResolution() const;
+    void ShowNumber(NumberField& field, double value);
+    void ShowOffsetThresholdAndResolution();
     void OnDefault();
 
     void UpdateSaveControls();
@@ -77,6 +83,9 @@ private:
     StockBox m_stockBox;
     qvVerifierGUIController* m_controller = nullptr;
     CSliderCtrl m_slider;
+    NumberField m_shownOffset;
+    NumberField m_shownThreshold;
+    NumberField m_shownResolution;
     // While set, a report of the slider moves no plane: one is being handled, or a warning of OK is up. A warning
     // takes the mouse from the slider, which then reports the end of its drag with the fields as they are.
     bool m_previewHeld = false;

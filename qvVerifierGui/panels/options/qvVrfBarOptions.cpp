@@ -224,6 +224,8 @@ void qvVrfBarOptions::RefreshToolbarTexts()
 void qvVrfBarOptions::SyncFromView()
 {
     m_representation = Controller().RequireView().GetMachineKind();
+    // The verifier may be another one.
+    m_inForce.reset();
     m_scale.stockExtent = 1;
     CheckModeRadio(false);
     SyncAccuracyAndPrecision();

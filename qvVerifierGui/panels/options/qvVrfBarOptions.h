@@ -6,6 +6,8 @@
 #include "qvVerifierGui/panels/options/ToolParts.h"
 #include "qvVerifierGui/panels/qvVrfBar.h"
 
+#include <optional>
+
 class qvIKeltToolbar;
 class qvIKeltTooltip;
 class qvVerifierAdvancedProperties;
@@ -26,7 +28,8 @@ public:
 
     // For a view that has just been attached.
     void SyncFromView();
-    // Works out the precision for the host's present stock and hands all settings to the host.
+    // Works out the precision for the host's present stock and hands all settings to the host. A precision that the
+    // verifier refuses gives way to the one in force.
     void RefreshFromHost();
     void OnVerifierReady() {}
     // Saves the stock if the user has asked for that. The files are numbered from 0 after each refresh.
@@ -80,7 +83,7 @@ private:
     void SyncAccuracyAndPrecision();
     void UpdateStockExtent();
     void SelectAccuracySizes();
-    void SendPrecision() const;
+    void SendPrecision();
 
     // Data model and tool parts
     void OnDataModelChange();
@@ -118,6 +121,9 @@ private:
     AccuracyScale m_scale;
     AccuracySizes m_sizes3;
     AccuracySizes m_sizes32;
+    // What the verifier last took, to go back to when it refuses a precision. Before it has taken one, the bar cannot
+    // tell the verifier's own precision in the units of the stock.
+    std::optional<AccuracyLevel> m_inForce;
 
     bool m_autoModel = true;
     MachineKind m_representation = MachineKind::ThreePlusTwoAxis;

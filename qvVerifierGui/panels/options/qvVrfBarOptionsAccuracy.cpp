@@ -126,7 +126,7 @@ void qvVrfBarOptions::SelectAccuracySizes()
     }
 }
 
-void qvVrfBarOptions::SendPrecision() const
+void qvVrfBarOptions::SendPrecision()
 {
     if (!IsPrecisionInRange(m_precision))
         return;
@@ -134,9 +134,19 @@ void qvVrfBarOptions::SendPrecision() const
     try
     {
         verifier.SetPrecision(m_precision);
+        m_inForce = AccuracyLevel{m_accuracyPos, m_precision};
+        return;
     }
     catch (...)
     {
         ::OutputDebugStringA(FormatCString("BRAKONGUI: Precision too high %g\n", m_precision).c_str());
+    }
+    // The bar shows, and will store, the precision that the verifier still works with.
+    if (m_inForce)
+    {
+        m_accuracyPos = m_inForce->position;
+        m_precision = m_inForce->precision;
+        Trackbar().SetPos(m_accuracyPos);
+        ShowPrecision();
     }
 }

@@ -1,3 +1,4 @@
+#include "qvVerifierGui/panels/colorization/ColorSchemeText.h"
 #include "tests/qvVerifierGui/panels/colorization/ColorizationTest.h"
 #include "tests/qvVerifierGui/support/ScriptedTexts.h"
 
@@ -225,6 +226,119 @@ TEST_F(Range, AChangeOfUnitsTakesTheDecimalsOfTheDeviationsAgain)
     view.deviationStep = 0.01f / 25.4f;
     Gui().SetDisplayUnits(measures::kUnitsInch);
     EXPECT_EQ(GridColumn(), "Automatic|0 in|Limit|-0.0031 in|0.0031 in|9");
+}
+
+// Each range type of the comparison, set up in either units, through the other units and back.
+TEST_F(Range, AComparisonRangeKeepsItsLengthsAcrossAChangeOfUnits)
+{
+    struct Case
+    {
+        RangeType type;
+        int firstUnits;
+        const char* shownFirst;
+        const char* shownInOther;
+        // What is stored for a range that is made anew from the host's lengths; none for a user-defined one.
+        const wchar_t* keyword;
+    };
+    constexpr int kMetric = measures::kUnitsMetric;
+    constexpr int kInch = measures::kUnitsInch;
+    constexpr const char* kAutomaticMm = "Automatic|0 mm|Limit|-0.08 mm|0.08 mm|9";
+    constexpr const char* kAutomaticIn = "Automatic|0 in|Limit|-0.0031 in|0.0031 in|9";
+    constexpr const char* kGougeExcessMm = "Gouge and excess|0.01 mm|Limit|-0.05 mm|0.05 mm|3";
+    constexpr const char* kGougeExcessIn = "Gouge and excess|0.0004 in|Limit|-0.002 in|0.002 in|3";
+    const Case cases[] = {
+        {RangeType::Automatic, kMetric, kAutomaticMm, kAutomaticIn, L"auto"},
+        {RangeType::Automatic, kInch, kAutomaticIn, kAutomaticMm, L"auto"},
+        {RangeType::GougeExcess, kMetric, kGougeExcessMm, kGougeExcessIn, L"gougeExcess"},
+        {RangeType::GougeExcess, kInch, kGougeExcessIn, kGougeExcessMm, L"gougeExcess"},
+        {RangeType::UserDefined, kMetric, "User-defined|0.5 mm|Limit|-0.05 mm|0.05 mm|9",
+         "User-defined|0.0197 in|Limit|-0.002 in|0.002 in|9", nullptr},
+        {RangeType::UserDefined, kInch, "User-defined|0.5 in|Limit|-0.05 in|0.05 in|9",
+         "User-defined|12.7 mm|Limit|-1.27 mm|1.27 mm|9", nullptr},
+    };
+    // The host's own lengths, which it gives in the units shown.
+    const auto setHostUnits = [&](int units) {
+        const auto millimetres = [units](float length) {
+            return length * static_cast<float>(measures::GetUnitsScaleFactor(kMetric, units));
+        };
+        auto& service = hostFacade.GetVerificationService();
+        service.SetOffsetToTarget(millimetres(0.01f), 0);
+        service.SetRelativeThreshold(millimetres(0.05f), 0);
+        verifier.precision = millimetres(0.05f);
+        view.deviationStep = millimetres(0.01f);
+        hostFacade.SetDisplayUnitSystem(units);
+    };
+    const auto changeUnits = [&](int units) {
+        setHostUnits(units);
+        Gui().SetDisplayUnits(units);
+    };
+    // A scale in single precision rounds; the stored text keeps six decimals.
+    constexpr double kScaleRounding = 1e-6;
+    constexpr double kStoredRounding = 5e-7;
+    const auto expectLengths = [](const std::vector<float>& keys, const std::vector<float>& first, double factor,
+                                  const char* what, double textRounding = 0) {
+        ASSERT_EQ(keys.size(), first.size()) << what;
+        for (std::size_t index = 0; index < keys.size(); ++index)
+        {
+            const double expected = first[index] == kOpenTop ? kOpenTop : first[index] * factor;
+            EXPECT_NEAR(keys[index], expected, std::abs(expected) * kScaleRounding + textRounding)
+                << what << ", key " << index;
+        }
+    };
+    const auto save = [&] {
+        Gui().SaveParams(IniPath(), true);
+        return StoredParams().GetComparisonColorScheme();
+    };
+
+    Initialise();
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(std::string("from ") + row.shownFirst);
+        std::filesystem::remove(IniPath().GetWString());
+        verifier.schemes = {};
+        setHostUnits(kMetric);
+        Attach();
+        MakeReady();
+        // The attach has handed the host an offset of its own.
+        changeUnits(row.firstUnits);
+        Choose(Comparison);
+        if (row.type != RangeType::Automatic)
+            ChooseRangeType(row.type);
+        if (row.type == RangeType::UserDefined)
+        {
+            Type(1, L"0.5");
+            Type(3, L"-0.05");
+            Type(4, L"0.05");
+        }
+        Click(ID_REFRESH_SCENE);
+        ASSERT_EQ(GridColumn(), row.shownFirst);
+        const std::vector<float> listed = Keys(Rows().GetEntries());
+        const std::vector<float> handedOver = Keys(HostColors(Comparison));
+        const float offset = verifier.schemes.Find(Comparison)->GetOffset();
+
+        const int other = row.firstUnits == kMetric ? kInch : kMetric;
+        for (const int units : {other, row.firstUnits})
+        {
+            const double factor = measures::GetUnitsScaleFactor(row.firstUnits, units);
+            changeUnits(units);
+            EXPECT_EQ(GridColumn(), units == other ? row.shownInOther : row.shownFirst);
+            expectLengths(Keys(Rows().GetEntries()), listed, factor, "listed");
+            // The host gets a user-defined range at once; the others are made anew, and go with the refresh.
+            EXPECT_EQ(AsksForRefresh(), row.keyword != nullptr);
+            if (AsksForRefresh())
+                Click(ID_REFRESH_SCENE);
+            expectLengths(Keys(HostColors(Comparison)), handedOver, factor, "handed over");
+            EXPECT_NEAR(verifier.schemes.Find(Comparison)->GetOffset(), offset * factor, offset * kScaleRounding);
+            if (row.keyword)
+                EXPECT_EQ(save(), row.keyword);
+            else
+                expectLengths(Keys(ToColorMap(ParseSchemeText(save(), Comparison))), handedOver, factor, "stored",
+                              kStoredRounding);
+            EXPECT_EQ(StoredParams().GetDisplayUnitSystem(), units);
+            EXPECT_NEAR(StoredParams().GetDeviationGraphicOffset(), offset * factor, kStoredRounding);
+        }
+        Free();
+    }
 }
 
 TEST_F(Range, ALoadedGradientKeepsItsCentralClassWhenItsColorsAreMadeAnew)

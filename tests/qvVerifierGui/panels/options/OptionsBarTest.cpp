@@ -161,6 +161,45 @@ TEST_F(OptionsBarTest, ARefreshGoesOnWithoutAPrecisionThatIsRefusedOrOutOfRange)
     EXPECT_THAT(user.BoxTexts(), IsEmpty());
 }
 
+TEST_F(OptionsBarTest, AfterARefusalTheBarShowsAndStoresThePrecisionInForce)
+{
+    StoreRoundSizes();
+    const struct
+    {
+        Params::KeyTolerance mode;
+        std::function<void()> change;
+        const char* line;
+    } cases[] = {
+        {Params::KeyTolerance::Accuracy, [&] { Slide(OptionsBar(), IDC_ACCURACY_SLIDER, 100); },
+         "BRAKONGUI: Precision too high 0.1\n"},
+        {Params::KeyTolerance::Precision, [&] { EnterPrecision("0.05"); }, "BRAKONGUI: Precision too high 0.05\n"},
+    };
+    for (const auto& [mode, change, line] : cases)
+    {
+        StoreParams([&](Params& params) {
+            params.SetKeyTolerance(mode);
+            params.SetPrecision(2);
+        });
+        Start();
+        const float inForce = verifier.precision;
+        const CString shown = TextOf(OptionsBar(), IDC_PRECISION);
+        const LRESULT position = AccuracyPos();
+
+        test::DebugOutput debugger;
+        log.Fail("SetPrecision");
+        change();
+        Gui().RefreshFromHost();
+        EXPECT_THAT(debugger.Take(), ElementsAre(line));
+        EXPECT_EQ(TextOf(OptionsBar(), IDC_PRECISION), shown);
+        EXPECT_EQ(AccuracyPos(), position);
+
+        log.ClearScript();
+        Restart();
+        EXPECT_EQ(verifier.precision, inForce);
+        Destroy();
+    }
+}
+
 TEST_F(OptionsBarTest, StoredSizesOfZeroStillGiveTheVerifierAPrecision)
 {
     StoreParams([](Params& params) {

@@ -1,4 +1,5 @@
 #include "foundation/errors/qvException.h"
+#include "foundation/system/qvMeasurable.h"
 #include "platform/windowing/MessageLoop.h"
 #include "tests/qvVerifierGui/panels/options/OptionsTest.h"
 #include "tests/qvVerifierGui/support/ScriptedTexts.h"
@@ -38,6 +39,16 @@ protected:
         Type(dialog, IDC_TOOL_CHANGE_PATH, path);
         ClickButton(dialog, IDC_TOOL_CHANGE_CUSTOM_RESOLUTION);
         Type(dialog, IDC_TOOL_CHANGE_RESOLUTION, resolution);
+    }
+
+    // What the host does at a change of units: it converts its own lengths, then tells the plug-in.
+    void ChangeUnits(int units)
+    {
+        const auto factor = static_cast<float>(measures::GetUnitsScaleFactor(hostFacade.GetDisplayUnitSystem(), units));
+        hostFacade.SetDisplayUnitSystem(units);
+        verification.SetOffsetToTarget(verification.GetOffsetToTarget(0) * factor, 0);
+        verification.SetRelativeThreshold(verification.GetRelativeThreshold(0) * factor, 0);
+        Gui().SetDisplayUnits(units);
     }
 
     test::CallLog::Calls SavedAtToolChange()
@@ -83,6 +94,56 @@ TEST_F(ParametersDialogTest, OkHandsEverythingToTheHostAndTheDialogShowsItAgain)
     });
     EXPECT_EQ(log.Count("OnShowForUncutChanged"), 0u);
     EXPECT_THAT(user.BoxTexts(), IsEmpty());
+}
+
+TEST_F(ParametersDialogTest, OkInInchesWithNothingEditedKeepsEveryLengthWhole)
+{
+    // In inches, the first three have more decimals than the fields show.
+    const struct
+    {
+        int id;
+        const char* millimetres;
+    } fields[] = {
+        {IDC_TARGET_OFFSET, "0.050000"},
+        {IDC_THRESHOLD, "0.250000"},
+        {IDC_TOOL_CHANGE_RESOLUTION, "0.050000"},
+        {IDC_SECTION_SHIFT, "-12.7"},
+    };
+    Open([&](HWND dialog) {
+        AskForSaving(dialog, "part.stl", "0.05");
+        for (const auto& [id, millimetres] : fields)
+            Type(dialog, id, millimetres);
+        ClickButton(dialog, IDC_SECTION_ENABLE);
+        ClickButton(dialog, IDOK);
+    });
+
+    ChangeUnits(measures::kUnitsInch);
+    Open([&](HWND dialog) {
+        EXPECT_EQ(TextOf(dialog, IDC_TARGET_OFFSET), "0.001969");
+        // The box starts unticked at each opening; ticking it edits no number.
+        ClickButton(dialog, IDC_TOOL_CHANGE_CUSTOM_RESOLUTION);
+        ClickButton(dialog, IDOK);
+    });
+    ChangeUnits(measures::kUnitsMetric);
+
+    Open([&](HWND dialog) {
+        for (const auto& [id, millimetres] : fields)
+            EXPECT_EQ(TextOf(dialog, id), millimetres) << id;
+    });
+    EXPECT_THAT(SavedAtToolChange(), ElementsAre("ExportStl(part0.stl, 0.05)"));
+}
+
+TEST_F(ParametersDialogTest, TheSliderLeavesAFieldThatNobodyEditedAsItWasShown)
+{
+    // More decimals than the field shows, and zeros among those that it shows.
+    constexpr float kOffset = 0.2000004f;
+    verification.SetOffsetToTarget(kOffset, 0);
+    Open([&](HWND dialog) {
+        Slide(dialog, IDC_SECTION_SLIDER, 50);
+        EXPECT_EQ(TextOf(dialog, IDC_TARGET_OFFSET), "0.200000");
+        ClickButton(dialog, IDOK);
+    });
+    EXPECT_EQ(verification.GetOffsetToTarget(0), kOffset);
 }
 
 TEST_F(ParametersDialogTest, TheSliderPreviewsAnEnabledPlaneAndCancelKeepsOnlyThat)
