@@ -3,6 +3,14 @@
 namespace test
 {
 
+void TypeKeys(WindowRef dialog, int id, const CString& text)
+{
+    const WindowRef field = Control(dialog, id);
+    field.SendMessage(EM_SETSEL, 0, -1);
+    for (const char character : text)
+        field.SendMessage(WM_CHAR, character);
+}
+
 void Slide(WindowRef dialog, int id, int position)
 {
     const WindowRef slider = Control(dialog, id);

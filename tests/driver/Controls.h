@@ -35,6 +35,9 @@ inline void Type(WindowRef dialog, int id, const CString& text)
     Control(dialog, id).SetWindowText(text);
 }
 
+// Types over the whole text key by key, as the user does, so that the field knows it was edited.
+void TypeKeys(WindowRef dialog, int id, const CString& text);
+
 void Slide(WindowRef dialog, int id, int position);
 
 // Presses and releases the left button, and returns when the handlers have.

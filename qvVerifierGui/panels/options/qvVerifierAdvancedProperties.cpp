@@ -88,7 +88,7 @@ bool qvVerifierAdvancedProperties::ReadFields()
 {
     if (!ControlsToMembers())
         return false;
-    const auto keepUntouched = [this](const NumberField& field, float& value) {
+    const auto keepUntouched = [this](NumberField& field, float& value) {
         if (field.IsUntouched(*this))
             value = static_cast<float>(field.GetNumber());
     };
@@ -101,8 +101,8 @@ bool qvVerifierAdvancedProperties::ReadFields()
 void qvVerifierAdvancedProperties::WriteFields()
 {
     MembersToControls();
-    m_shownOffset.ShowAgain(*this, m_values.offset);
-    m_shownThreshold.ShowAgain(*this, m_values.threshold);
+    m_shownOffset.ShowAgain(*this);
+    m_shownThreshold.ShowAgain(*this);
 }
 
 bool qvVerifierAdvancedProperties::OnInitDialog()

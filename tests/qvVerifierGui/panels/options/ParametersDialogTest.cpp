@@ -146,6 +146,45 @@ TEST_F(ParametersDialogTest, TheSliderLeavesAFieldThatNobodyEditedAsItWasShown)
     EXPECT_EQ(verification.GetOffsetToTarget(0), kOffset);
 }
 
+TEST_F(ParametersDialogTest, AnEditedFieldTakesItsTextThoughItReadsAsTheShownOne)
+{
+    // 0.05 mm in inches: more decimals than the field shows, none of them a trailing zero.
+    const auto kWhole =
+        static_cast<float>(0.05 * measures::GetUnitsScaleFactor(measures::kUnitsMetric, measures::kUnitsInch));
+    constexpr char kShown[] = "0.001969";
+    constexpr float kTyped = 0.001969f;
+    const struct
+    {
+        const char* edit;
+        std::function<void(HWND, int)> make;
+    } edits[] = {
+        {"typed again", [&](HWND dialog, int id) { TypeKeys(dialog, id, kShown); }},
+        // The slider writes the fields anew: this one then shows the text it was given.
+        {"typed longer, then the slider",
+         [](HWND dialog, int id) {
+             Type(dialog, id, "0.0019690");
+             Slide(dialog, IDC_SECTION_SLIDER, 50);
+         }},
+    };
+    for (const auto& [edit, make] : edits)
+    {
+        for (const int id : {IDC_TARGET_OFFSET, IDC_THRESHOLD})
+        {
+            verification.SetOffsetToTarget(kWhole, 0);
+            verification.SetRelativeThreshold(kWhole, 0);
+            Open([&](HWND dialog) {
+                EXPECT_EQ(TextOf(dialog, id), kShown);
+                make(dialog, id);
+                ClickButton(dialog, IDOK);
+            });
+            const float offset = id == IDC_TARGET_OFFSET ? kTyped : kWhole;
+            const float threshold = id == IDC_THRESHOLD ? kTyped : kWhole;
+            EXPECT_EQ(verification.GetOffsetToTarget(0), offset) << edit;
+            EXPECT_EQ(verification.GetRelativeThreshold(0), threshold) << edit;
+        }
+    }
+}
+
 TEST_F(ParametersDialogTest, TheSliderPreviewsAnEnabledPlaneAndCancelKeepsOnlyThat)
 {
     Open([&](HWND dialog) {

@@ -81,6 +81,17 @@ TEST_F(SaveStockTest, TheDefaultStaysTheDefaultWhenItHasMoreDecimalsThanTheField
                 ElementsAre(Export("d.stl", "0.0003937")));
 }
 
+TEST_F(SaveStockTest, AResolutionTypedAgainIsTakenThoughItReadsAsTheShownOne)
+{
+    hostFacade.SetDisplayUnitSystem(measures::kUnitsInch);
+    Gui().SetDisplayUnits(measures::kUnitsInch);
+    const auto retype = [](HWND dialog) {
+        ClickButton(dialog, IDC_SAVE_CUSTOM_RESOLUTION);
+        TypeKeys(dialog, IDC_SAVE_RESOLUTION, TextOf(dialog, IDC_SAVE_RESOLUTION));
+    };
+    EXPECT_THAT(SaveAs("a.stl", retype), ElementsAre(Export("a.stl", "0.000394")));
+}
+
 TEST_F(SaveStockTest, AResolutionThatIsNoNumberGivesWayToTheDefault)
 {
     for (const char* text : {"abc", "1e999"})
