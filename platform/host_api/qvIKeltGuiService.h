@@ -161,7 +161,7 @@ public:
     virtual void ReleaseTooltip(qvIKeltTooltip* tooltip) = 0;
     // The number of decimals of the limits in the colour list in the length and height-change modes, read each time
     // the list shows a mode; the other modes show five. The comparison's values in the grid below the list take theirs
-    // from the verifier's GetPrecision instead (qvQuorvexVerifierGUI.h), and the measurement panel's lists show six.
+    // from the verifier's GetPrecision instead (qvQuorvexVerifier.h), and the measurement panel's lists show six.
     virtual int GetDisplayPrecision() = 0;
 
 protected:

@@ -10,8 +10,9 @@
 // the model's units.
 //
 // The plug-in changes labels and colour schemes without drawing them: the host draws the view again after its calls
-// and notifications, but for those that draw for themselves: AttachVerifier, OnVerifierReady, ZoomIn, ZoomOut after a
-// ZoomIn, RemoveAllParts, ClearAll, OnPickPoint when it picks a part to evaluate, and the plug-in's own commands.
+// and notifications, but for those that draw for themselves: AttachVerifier, OnVerifierReady, ZoomIn, ZoomOut and
+// OnBeginRestart after a ZoomIn, RemoveAllParts, ClearAll, OnPickPoint when it picks a part to evaluate,
+// RefreshFromHost when a textured mode gives way, and the plug-in's own commands.
 #pragma once
 
 #include "foundation/text/qvstring.h"
@@ -34,7 +35,7 @@ public:
     // Binds the free GUI instance with the lowest number. Its ini file is `name` with the extension "ini". Any `tag`
     // will do: the plug-in keeps it and never reads it. It throws when the facade is attached already, also after
     // Deactivate, or when no instance is free, and changes nothing then; after a later error it stays attached.
-    // A facade whose instance a smaller InitVerifierGUIFacade has deleted may attach again.
+    // A facade whose instance a smaller InitVerifierGUIFacade or DestroyVerifierGUIFacade has deleted may attach again.
     // Verifier, view and the view's facade must be fully usable by now: the attach reads the view and the settings,
     // sets the verifier's selection mode and section plane, hands the offset to the verification service, draws the
     // view, and shows a message box when the measurement panel's part-point mode meets a view that compares with the
