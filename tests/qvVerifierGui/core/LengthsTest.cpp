@@ -101,6 +101,20 @@ public:
         ASSERT_TRUE(Cells().Type(row, 1, misc::ToStringTrimmed(value, kTypedDecimals)));
     }
 
+    // A scheme that another mode hides while the units change.
+    void TypeInHiddenGrid(ColorizationMode mode, int row, double value)
+    {
+        TypeInGrid(mode, row, value);
+        Choose(ToolNumber);
+    }
+    double ShownAgain(ColorizationMode mode, int row)
+    {
+        Choose(mode);
+        const double shown = Shown(row);
+        Choose(ToolNumber);
+        return shown;
+    }
+
     // A field of the Parameters dialog, which is then closed with OK and nothing edited.
     double ParametersField(int id)
     {
@@ -278,6 +292,23 @@ const LengthRow kRows[] = {
      [](L& test) { return test.Shown(1); }},
     {"DeviationOffsetStored", Kind::Length, 2.54, [](L& test, double value) { test.TypeInGrid(Comparison, 1, value); },
      [](L& test) -> double { return test.Stored().GetDeviationGraphicOffset(); }},
+
+    // The same schemes while another mode is shown.
+    {"LengthGridMaximumWhileHidden", Kind::Length, 2.54,
+     [](L& test, double value) { test.TypeInHiddenGrid(Length, 2, value); },
+     [](L& test) { return test.ShownAgain(Length, 2); }},
+    {"OrientationChangeGridMaximumWhileHidden", Kind::PerLength, 2.54,
+     [](L& test, double value) { test.TypeInHiddenGrid(OrientationChange, 2, value); },
+     [](L& test) { return test.ShownAgain(OrientationChange, 2); }},
+    {"UserDefinedDeviationGridMaximumWhileHidden", Kind::Length, 2.54,
+     [](L& test, double value) { test.TypeInHiddenGrid(Comparison, 4, value); },
+     [](L& test) { return test.ShownAgain(Comparison, 4); }},
+    {"UserDefinedDeviationKeysStoredWhileHidden", Kind::Length, 2.54,
+     [](L& test, double value) { test.TypeInHiddenGrid(Comparison, 4, value); },
+     [](L& test) { return L::KeysOf(test.Stored().GetComparisonColorScheme(), Comparison).maximum; }},
+    {"DeviationOffsetGridWhileHidden", Kind::Length, 2.54,
+     [](L& test, double value) { test.TypeInHiddenGrid(Comparison, 1, value); },
+     [](L& test) { return test.ShownAgain(Comparison, 1); }},
 
     // The sizes at which the textures repeat on the stock.
     TextureRow("TextureCutWidthStored", &P::SetTextureCutWidth, &P::GetTextureCutWidth),
