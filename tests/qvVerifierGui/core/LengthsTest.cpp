@@ -3,6 +3,7 @@
 #include "foundation/text/Conversions.h"
 #include "qvVerifierGui/panels/colorization/ColorSchemeText.h"
 #include "qvVerifierGui/resources/ResourceIds.h"
+#include "tests/driver/Controls.h"
 #include "tests/qvVerifierGui/panels/colorization/ColorizationTest.h"
 
 #include <cmath>
@@ -22,6 +23,8 @@ enum class Kind
 };
 
 class Lengths;
+using P = Params;
+using L = Lengths;
 
 constexpr unsigned short kTypedDecimals = 6;
 
@@ -98,6 +101,20 @@ public:
         ASSERT_TRUE(Cells().Type(row, 1, misc::ToStringTrimmed(value, kTypedDecimals)));
     }
 
+    // A scheme that another mode hides while the units change.
+    void TypeInHiddenGrid(ColorizationMode mode, int row, double value)
+    {
+        TypeInGrid(mode, row, value);
+        Choose(ToolNumber);
+    }
+    double ShownAgain(ColorizationMode mode, int row)
+    {
+        Choose(mode);
+        const double shown = Shown(row);
+        Choose(ToolNumber);
+        return shown;
+    }
+
     // A field of the Parameters dialog, which is then closed with OK and nothing edited.
     double ParametersField(int id)
     {
@@ -124,6 +141,30 @@ public:
             << (InInches() ? "in inches" : "in millimetres");
     }
 
+    // The first part point: its row in the measurement panel, and where its label is.
+    void StorePartPoint(double x)
+    {
+        Store([&](P& params) { params.SetPartPoints({{static_cast<float>(x), 0, 0}}); });
+    }
+    double PartRow() const
+    {
+        const std::vector<std::string> column = ColumnTexts(PanelOf(PaneKind::Measure).List(IDC_PART_LIST), 0);
+        EXPECT_EQ(column.size(), 1u);
+        return column.empty() ? 0 : std::stod(column.front());
+    }
+    double PartLabel() const
+    {
+        for (const host::Label& label : Labels(view))
+        {
+            if (label.name.ToUtf8().starts_with("part_") && !label.data.positions.empty())
+                return label.data.positions.front().x;
+        }
+        ADD_FAILURE() << "no part label";
+        return 0;
+    }
+    // The precision that the options bar shows.
+    double ShownPrecision() const { return std::stod(std::string(TextOf(Bar(PaneKind::Options), IDC_PRECISION))); }
+
     void SetHostOffset(double value) { hostFacade.GetVerificationService().SetOffsetToTarget(float(value), 0); }
     void SetHostThreshold(double value) { hostFacade.GetVerificationService().SetRelativeThreshold(float(value), 0); }
     void SetSectionShift(double value) { verifier.SetSectionPlane({0, 0, 1}, float(value), true); }
@@ -143,9 +184,6 @@ TEST_P(Lengths, KeepsItsSizeThroughInchesAndBack)
     ChangeUnits(measures::kUnitsMetric);
     Check(row.read(*this), row.first);
 }
-
-using P = Params;
-using L = Lengths;
 
 // A tolerance of the tool parts, as the file gives it.
 LengthRow ToleranceRow(const char* name, double first, void (P::*set)(float), float (P::*get)() const)
@@ -212,6 +250,22 @@ const LengthRow kRows[] = {
          });
      },
      [](L& test) -> double { return test.Stored().GetPrecision(); }},
+    {"OptionsBarPrecision", Kind::Model, 0.254,
+     [](L& test, double value) {
+         test.Store([&](P& params) {
+             params.SetKeyTolerance(P::KeyTolerance::Precision);
+             params.SetPrecision(float(value));
+         });
+     },
+     [](L& test) { return test.ShownPrecision(); }},
+
+    // The part points: stored, listed in the measurement panel and labelled on the stock.
+    {"PartPointStored", Kind::Length, 25.4, [](L& test, double value) { test.StorePartPoint(value); },
+     [](L& test) -> double { return test.Stored().GetPartPoints().at(0).x; }},
+    {"PartPointRow", Kind::Length, 25.4, [](L& test, double value) { test.StorePartPoint(value); },
+     [](L& test) { return test.PartRow(); }, kFieldRounding},
+    {"PartPointLabel", Kind::Length, 25.4, [](L& test, double value) { test.StorePartPoint(value); },
+     [](L& test) { return test.PartLabel(); }},
 
     // The colour schemes: their grids and their stored keys.
     {"LengthGridMaximum", Kind::Length, 2.54, [](L& test, double value) { test.TypeInGrid(Length, 2, value); },
@@ -238,6 +292,23 @@ const LengthRow kRows[] = {
      [](L& test) { return test.Shown(1); }},
     {"DeviationOffsetStored", Kind::Length, 2.54, [](L& test, double value) { test.TypeInGrid(Comparison, 1, value); },
      [](L& test) -> double { return test.Stored().GetDeviationGraphicOffset(); }},
+
+    // The same schemes while another mode is shown.
+    {"LengthGridMaximumWhileHidden", Kind::Length, 2.54,
+     [](L& test, double value) { test.TypeInHiddenGrid(Length, 2, value); },
+     [](L& test) { return test.ShownAgain(Length, 2); }},
+    {"OrientationChangeGridMaximumWhileHidden", Kind::PerLength, 2.54,
+     [](L& test, double value) { test.TypeInHiddenGrid(OrientationChange, 2, value); },
+     [](L& test) { return test.ShownAgain(OrientationChange, 2); }},
+    {"UserDefinedDeviationGridMaximumWhileHidden", Kind::Length, 2.54,
+     [](L& test, double value) { test.TypeInHiddenGrid(Comparison, 4, value); },
+     [](L& test) { return test.ShownAgain(Comparison, 4); }},
+    {"UserDefinedDeviationKeysStoredWhileHidden", Kind::Length, 2.54,
+     [](L& test, double value) { test.TypeInHiddenGrid(Comparison, 4, value); },
+     [](L& test) { return L::KeysOf(test.Stored().GetComparisonColorScheme(), Comparison).maximum; }},
+    {"DeviationOffsetGridWhileHidden", Kind::Length, 2.54,
+     [](L& test, double value) { test.TypeInHiddenGrid(Comparison, 1, value); },
+     [](L& test) { return test.ShownAgain(Comparison, 1); }},
 
     // The sizes at which the textures repeat on the stock.
     TextureRow("TextureCutWidthStored", &P::SetTextureCutWidth, &P::GetTextureCutWidth),
