@@ -97,7 +97,8 @@ public:
     // plug-in keeps: the length, height-change and orientation-change schemes, a user-defined comparison range, the
     // comparison's offset, the part points with their labels, and the stored resolutions and tolerances. Another
     // comparison scheme keeps its keys until the next Refresh scene: colour no new numbers by it. Measured points and
-    // distances stay in the old units until RefreshFromHost removes them; it draws nothing.
+    // distances stay in the old units until RefreshFromHost removes them. It draws the view only for some ranges on
+    // show: draw it after.
     virtual void SetDisplayUnits(const int units) = 0;
 
     // May fail to save the settings; the instance is free again all the same.
