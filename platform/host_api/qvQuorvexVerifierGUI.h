@@ -39,7 +39,8 @@ public:
     // sets the verifier's selection mode and section plane, hands the offset to the verification service, draws the
     // view, and shows a message box when the measurement panel's part-point mode meets a view that compares with the
     // target.
-    // The lengths of the ini file, stored in its displayUnits, it takes over in the units that the facade reports.
+    // The lengths of the ini file, stored in its displayUnits, it takes over in the units that the facade reports, or
+    // in the file's own when the facade reports neither kUnitsMetric nor kUnitsInch.
     virtual void AttachVerifier(qvQuorvexVerifier* verifier, qvQuorvexView* view, std::uint64_t tag,
                                 const misc::qvstring& name) = 0;
     // A click at x, y of the view has hit the stock at the point, where the colorization mode finds the value.
