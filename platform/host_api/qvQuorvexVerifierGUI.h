@@ -40,7 +40,8 @@ public:
     // sets the verifier's selection mode and section plane, hands the offset to the verification service, draws the
     // view, and shows a message box when the measurement panel's part-point mode meets a view that compares with the
     // target.
-    // The lengths of the ini file, stored in its displayUnits, it takes over in the units that the facade reports.
+    // The lengths of the ini file, stored in its displayUnits, it takes over in the units that the facade reports, or
+    // in the file's own when the facade reports neither kUnitsMetric nor kUnitsInch.
     virtual void AttachVerifier(qvQuorvexVerifier* verifier, qvQuorvexView* view, std::uint64_t tag,
                                 const misc::qvstring& name) = 0;
     // A click at x, y of the view has hit the stock at the point, where the colorization mode finds the value.
@@ -98,7 +99,8 @@ public:
     // plug-in keeps: the length, height-change and orientation-change schemes, a user-defined comparison range, the
     // comparison's offset, the part points with their labels, and the stored resolutions and tolerances. Another
     // comparison scheme keeps its keys until the next Refresh scene: colour no new numbers by it. Measured points and
-    // distances stay in the old units until RefreshFromHost removes them; it draws nothing.
+    // distances stay in the old units until RefreshFromHost removes them. It draws the view only for some ranges on
+    // show: draw it after.
     virtual void SetDisplayUnits(const int units) = 0;
 
     // May fail to save the settings; the instance is free again all the same.

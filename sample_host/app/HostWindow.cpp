@@ -187,7 +187,7 @@ void HostWindow::AddMenus()
 
 void HostWindow::StartPlugIn()
 {
-    // The numbers in the plug-in's settings are in the units that it has stored with them.
+    // The units that were shown when the plug-in last saved its settings come back.
     const misc::qvstring settings = m_folder + kJobSettings;
     const int units =
         qvQuorvexVerificationParams(settings, L"verifier", misc::FileExists(settings), false).GetDisplayUnitSystem();
@@ -201,10 +201,7 @@ void HostWindow::StartPlugIn()
     for (int instance = 0; instance < count; ++instance)
     {
         View& view = GetView(instance);
-        qvQuorvexVerifierGUI& gui = m_plugIn->Attach(view.GetVerifier(), view, settings);
-        // Attaching has taken the units stored in the ini file as the units shown.
-        gui.SetDisplayUnits(units);
-        view.SetGui(&gui);
+        view.SetGui(&m_plugIn->Attach(view.GetVerifier(), view, settings));
     }
     GetGuiService().RestoreLayout();
     m_run.GetFacade().Notify(&Facade::Handler::OnNewToolPathLoaded);
@@ -214,7 +211,6 @@ void HostWindow::StartPlugIn()
         qvQuorvexVerifierGUI& gui = *GetView(instance).GetGui();
         gui.RefreshFromHost();
         gui.OnVerifierReady();
-        gui.SetDisplayUnits(units);
     }
 }
 

@@ -175,10 +175,8 @@ void JobRun::SetDisplayUnits(int units)
         service.SetRelativeThreshold(service.GetRelativeThreshold(instance) * factor, instance);
         GetView(instance).OnSettingsChanged();
     }
-    ForEachGui([&](qvQuorvexVerifierGUI& gui) {
-        gui.RemoveAllParts();
-        gui.SetDisplayUnits(units);
-    });
+    // The plug-in moves its part points into the new units itself.
+    ForEachGui([&](qvQuorvexVerifierGUI& gui) { gui.SetDisplayUnits(units); });
     Tick();
 }
 

@@ -245,6 +245,13 @@ void qvVrfBarMeasure::LoadFromParams(const qvQuorvexVerificationParams& params)
         for (const Point& point : params.GetPartPoints())
             AddPartPoint(point);
     }
+    else if (!m_partPoints.empty())
+    {
+        // Those left are in the units shown so far, and the load takes them over as lengths of the file.
+        OnUnitsChanged(
+            measures::GetUnitsScaleFactor(GetController()->GetDisplayUnitSystem(), params.GetDisplayUnitSystem()));
+        MovePartLabels();
+    }
     MembersToControls();
 }
 

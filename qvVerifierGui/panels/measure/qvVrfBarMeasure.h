@@ -35,7 +35,7 @@ public:
     void OnVerifierReady() {}
     // Forgets all that was measured. The part points stay.
     void ReloadFromHost();
-    // Parameters without part points leave the present ones.
+    // Parameters without part points leave the present ones, in the parameters' units from then on.
     void LoadFromParams(const qvQuorvexVerificationParams& params);
     void SaveToParams(qvQuorvexVerificationParams& params);
     // Keeps the part points and their rows where they are on the stock; what was measured is left as it is.

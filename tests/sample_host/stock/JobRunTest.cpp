@@ -77,7 +77,7 @@ public:
     void IgnoredEventB() override {}
     void ZoomIn() override {}
     void ZoomOut() override {}
-    int RemoveAllParts() override { return 0; }
+    int RemoveAllParts() override { return m_log.Record("RemoveAllParts"), 0; }
     void ClearAll() override {}
     void Deactivate() override {}
     ColorizationMode GetColorizationMode() override { return {}; }
@@ -85,7 +85,7 @@ public:
     misc::qvstring GetIniFilePath() override { return {}; }
     void SetChunkDetection(bool) override {}
     bool IsChunkDetectionOn() override { return false; }
-    void SetDisplayUnits(int) override {}
+    void SetDisplayUnits(int units) override { m_log.Record("SetDisplayUnits", units); }
 
     Vec3 picked;
     float pickedValue = 0;
@@ -234,6 +234,12 @@ TEST_F(JobRunTest, AClickReportsThePointInTheDisplayUnits)
 
     verifier.RemoveChunksAtPoints({ToPoint3d(gui.picked)}, verifier.GetTolerance());
     EXPECT_THAT(PartIds(), ElementsAre(1, 2));
+}
+
+TEST_F(JobRunTest, AChangeOfUnitsLeavesThePartPointsToThePlugIn)
+{
+    run.SetDisplayUnits(measures::kUnitsInch);
+    EXPECT_THAT(log.Only({"RemoveAllParts", "SetDisplayUnits"}), ElementsAre("SetDisplayUnits(2)"));
 }
 
 TEST_F(JobRunTest, APartIsCarriedAwayPutBackAndRemoved)

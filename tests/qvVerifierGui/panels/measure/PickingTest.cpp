@@ -109,6 +109,28 @@ TEST_F(Picking, TheVerifierHearsOfEachPartPointThatGoes)
     EXPECT_TRUE(verifier.chunkHandler.IsEmpty());
 }
 
+TEST_F(Picking, PartPointsThatASettingsFileLacksKeepTheirPlaceThroughUnitsAndReadiness)
+{
+    const auto expectAt = [&](const char* x, float labelX) {
+        EXPECT_THAT(Column(IDC_PART_LIST, 0), ElementsAre(x));
+        ASSERT_THAT(Labels(view), testing::SizeIs(1));
+        EXPECT_THAT(Labels(view)[0].data.positions,
+                    ElementsAre(testing::Field(&StockPoint::x, testing::FloatNear(labelX, 1e-5f))));
+    };
+    Choose(kPartPoints);
+    Pick({25.4f, 0, 0});
+    hostFacade.SetDisplayUnitSystem(measures::kUnitsInch);
+    Gui().SetDisplayUnits(measures::kUnitsInch);
+    expectAt("1.000000", 1);
+    // The file, still in millimetres, has no part points: those picked stay, in the units shown.
+    Gui().OnVerifierReady();
+    expectAt("1.000000", 1);
+    // A host may also change its units and then be ready, with no SetDisplayUnits between.
+    hostFacade.SetDisplayUnitSystem(measures::kUnitsMetric);
+    Gui().OnVerifierReady();
+    expectAt("25.400000", 25.4f);
+}
+
 TEST_F(Picking, ARemovalRedrawsTheViewUnlessNothingIsSelected)
 {
     Pick({1, 0, 0});
