@@ -12,7 +12,8 @@
 // The plug-in changes labels and colour schemes without drawing them: the host draws the view again after its calls
 // and notifications, but for those that draw for themselves: AttachVerifier, OnVerifierReady, ZoomIn, ZoomOut and
 // OnBeginRestart after a ZoomIn, RemoveAllParts, ClearAll, OnPickPoint when it picks a part to evaluate,
-// RefreshFromHost when a textured mode gives way, and the plug-in's own commands.
+// RefreshFromHost when a textured mode gives way, SetDisplayUnits for some of the ranges on show, and the plug-in's own
+// commands.
 #pragma once
 
 #include "foundation/text/qvstring.h"
