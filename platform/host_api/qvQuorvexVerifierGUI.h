@@ -11,9 +11,9 @@
 //
 // The plug-in changes labels and colour schemes without drawing them: the host draws the view again after its calls
 // and notifications, but for those that draw for themselves: AttachVerifier, OnVerifierReady, ZoomIn, ZoomOut and
-// OnBeginRestart after a ZoomIn, RemoveAllParts, ClearAll, OnPickPoint when it picks a part to evaluate,
-// RefreshFromHost when a textured mode gives way, SetDisplayUnits for some of the ranges on show, and the plug-in's own
-// commands.
+// OnBeginRestart after a ZoomIn, RemoveAllParts, ClearAll, OnPickPoint when it picks a part to evaluate on a 3+2-axis
+// view, RefreshFromHost when a textured mode gives way, SetDisplayUnits for some of the ranges on show, the plug-in's
+// own commands, and OnChunksDetected (qvvChunkDetectionHandler.h) when it removes pieces at part points.
 #pragma once
 
 #include "foundation/text/qvstring.h"
@@ -79,7 +79,8 @@ public:
     // Removes the gouge, excess, point and distance labels, and the rows of the lists.
     virtual void ClearAll() = 0;
     // Saves the settings, disables the panels and removes the notification handler: the instance hears no more
-    // notifications until a new facade is attached. The facade stays attached, and its calls go on working.
+    // notifications until a new facade is attached. The facade stays attached and its calls are allowed, but the
+    // colorization panel colours nothing anew until the next OnVerifierReady, which enables the panels again.
     // FreeVerifierGUIFacade deactivates by itself.
     virtual void Deactivate() = 0;
     // The mode chosen in the colorization panel.
@@ -113,15 +114,15 @@ extern "C"
 {
     // Builds the panes of that many GUI instances in the host's window. resourceLibrary is the path of a file that
     // exists as it is written (no search path is tried); the plug-in loads it itself. The texts come from the first
-    // library named since the plug-in's DLL was loaded, the windows' resources from the latest. The first stays loaded
-    // until the DLL unloads, the latest until then or until a later call names another: DestroyVerifierGUIFacade
-    // frees neither. A relative path is completed as Windows completes it: from the current directory, from the current
-    // drive's root for "\x.dll", from drive C's own current directory for "C:x.dll". The file found so is the one
-    // loaded. Instance 0 also has the main toolbar and the command window of all instances. A later call with a larger
-    // count adds instances at the end; with a smaller one, but not 0, it deletes the last instances, attached or not,
-    // without saving their settings. Throws when the window has no GUI service or the file does not exist or is no
-    // resource library of the plug-in, having done nothing; after a later error, what was built stays: call
-    // DestroyVerifierGUIFacade before another try.
+    // library named since the plug-in's DLL was loaded that holds any, the windows' resources from the latest. That
+    // first stays loaded until the DLL unloads, the latest until then or until a later call names another:
+    // DestroyVerifierGUIFacade frees neither. A relative path is completed as Windows completes it: from the current
+    // directory, from the current drive's root for "\x.dll", from drive C's own current directory for "C:x.dll". The
+    // file found so is the one loaded. Instance 0 also has the main toolbar and the command window of all instances. A
+    // later call with a larger count adds instances at the end; with a smaller one, but not 0, it deletes the last
+    // instances, attached or not, without saving their settings. Throws when the window has no GUI service or the file
+    // does not exist or is no resource library of the plug-in, having done nothing; after a later error, what was built
+    // stays: call DestroyVerifierGUIFacade before another try.
     void InitVerifierGUIFacade(const misc::qvstring& resourceLibrary, HWND hostWindow, std::uint64_t instanceCount);
     // A new facade, not yet attached.
     qvQuorvexVerifierGUI* CreateVerifierGUIFacade();
