@@ -3,10 +3,12 @@
 #include "foundation/errors/qvException.h"
 #include "platform/host_api/qvIKeltGuiService.h"
 #include "qvVerifierGui/core/HostModuleState.h"
+#include "qvVerifierGui/core/Panes.h"
 #include "qvVerifierGui/core/qvVerifierGUIController.h"
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -40,6 +42,13 @@ Instance* FindInstance(const ControllerBinding* binding)
 }
 
 } // namespace
+
+void RequireInstanceCount(std::uint64_t count)
+{
+    if (count > kMostInstances)
+        throw misc::qvException(0,
+                                L"The verifier GUI takes at most " + std::to_wstring(kMostInstances) + L" instances.");
+}
 
 std::size_t GetControllerCount()
 {
@@ -108,15 +117,21 @@ ControllerBinding::~ControllerBinding()
         instance->binding = nullptr;
 }
 
-qvVerifierGUIController& ControllerBinding::Bind()
+void ControllerBinding::RequireFree() const
 {
     if (Get())
         throw misc::qvException(0, L"The verifier GUI facade is attached already.");
-    Instance* free = FindInstance(nullptr);
+    const Instance* free = FindInstance(nullptr);
     if (!free || !free->controller->IsBuilt())
         throw misc::qvException(0, L"No verifier GUI instance is free.");
-    free->binding = this;
-    return *free->controller;
+}
+
+qvVerifierGUIController& ControllerBinding::Bind()
+{
+    RequireFree();
+    Instance& free = *FindInstance(nullptr);
+    free.binding = this;
+    return *free.controller;
 }
 
 qvVerifierGUIController* ControllerBinding::Get() const

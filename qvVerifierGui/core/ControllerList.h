@@ -2,9 +2,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 class qvIKeltGuiService;
 class qvVerifierGUIController;
+
+// Throws when the pane commands of that many instances would not all lie in their range.
+void RequireInstanceCount(std::uint64_t count);
 
 std::size_t GetControllerCount();
 std::size_t GetAttachedCount();
@@ -35,7 +39,9 @@ public:
     ControllerBinding(const ControllerBinding&) = delete;
     ControllerBinding& operator=(const ControllerBinding&) = delete;
 
-    // Takes the first controller that is free. Throws when there is none, or when this holds one already.
+    // Throws when no controller is free, or when this holds one already; binds nothing.
+    void RequireFree() const;
+    // Takes the first controller that is free, or throws as RequireFree does.
     qvVerifierGUIController& Bind();
 
     // Null while it holds none.

@@ -21,6 +21,7 @@ constexpr std::uint32_t kCoreVersion = 0x7080001;
 QV_PLUGIN_API void InitVerifierGUIFacade(const misc::qvstring& resourceLibrary, HWND hostWindow,
                                          std::uint64_t instanceCount)
 {
+    RequireInstanceCount(instanceCount);
     const ScopedModuleState hostState(Require(GetKeltGuiService(hostWindow)).GetModuleState());
     // Windows would look for a relative name along its search path, beginning with the program's folder, and could
     // load another file than the one found here.

@@ -4,6 +4,7 @@
 #include "qvVerifierGui/resources/ResourceIds.h"
 #include "win32/Win32.h"
 
+#include <cstddef>
 #include <optional>
 
 // In the order of their commands.
@@ -38,3 +39,9 @@ struct PaneCommand
 static_assert(PaneCommand{0, PaneKind::Options}.GetId() == ID_OPTIONS_PANE &&
               PaneCommand{0, PaneKind::Colorization}.GetId() == ID_COLORIZATION_PANE &&
               PaneCommand{0, PaneKind::Measure}.GetId() == ID_MEASURE_PANE);
+
+// The most instances whose pane commands all lie in their range. The commands after it are others'.
+inline constexpr std::size_t kMostInstances = (ID_LAST_PANE - ID_FIRST_PANE + 1) / PANES_PER_INSTANCE;
+
+static_assert(PaneCommand{kMostInstances - 1, PaneKind::Measure}.GetId() <= ID_LAST_PANE &&
+              PaneCommand{kMostInstances, PaneKind::Measure}.GetId() > ID_LAST_PANE);
