@@ -52,7 +52,9 @@ public:
     // The plane as it was last set.
     virtual void GetSectionPlane(cadcam::qvTPoint3d<float>& normal, float& shift, bool& enabled) const = 0;
 
-    // The verifier's own scheme of the mode; null for a mode that has none.
+    // The verifier's own scheme of the mode, which it keeps. Each of the modes 1 to 7, 11 and 12 must have one:
+    // Comparison, ToolNumber, OperationNumber, Length, HeightChange, OrientationChange, MarkParts, GougeExcess and
+    // RemovedMaterial; AttachVerifier refuses a verifier that gives null for any of them. The others may give null.
     virtual qvQuorvexColorScheme* GetColorScheme(ColorizationMode mode) = 0;
     // The smallest and the largest value that the mode finds on the stock.
     virtual void GetDeviationRange(ColorizationMode mode, float* minimum, float* maximum) = 0;

@@ -1,6 +1,7 @@
 #include "qvVerifierGui/core/qvVerifierGUIFacade.h"
 
 #include "foundation/errors/qvException.h"
+#include "platform/host_api/qvQuorvexVerifier.h"
 #include "qvVerifierGui/core/CommandTable.h"
 #include "qvVerifierGui/core/ErrorReports.h"
 #include "qvVerifierGui/core/GuiTexts.h"
@@ -9,7 +10,36 @@
 #include "qvVerifierGui/core/qvVrfLabels.h"
 #include "qvVerifierGui/core/Require.h"
 #include "qvVerifierGui/core/Scopes.h"
+#include "qvVerifierGui/panels/colorization/ColorizationModes.h"
 #include "qvVerifierGui/panels/measure/qvVrfBarMeasure.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The panels take the schemes of these modes for granted, at an attach or a change of units, so a verifier that
+// lacks one is refused before anything is bound.
+void RequireColorSchemes(qvQuorvexVerifier& verifier)
+{
+    std::vector<ColorizationMode> modes;
+    for (const ModeTraits& entry : GetModeEntries())
+    {
+        if (entry.HasScheme())
+            modes.push_back(entry.mode);
+    }
+    std::ranges::sort(modes);
+    for (const ColorizationMode mode : modes)
+    {
+        if (!verifier.GetColorScheme(mode))
+            throw misc::qvException(0, L"The verifier has no colour scheme for colorization mode " +
+                                           std::to_wstring(static_cast<int>(mode)) + L".");
+    }
+}
+
+} // namespace
 
 void qvVerifierGUIFacade::InitVerifierGUI(HWND hostWindow, std::uint64_t instanceCount)
 {
@@ -80,6 +110,9 @@ void qvVerifierGUIFacade::AttachVerifier(qvQuorvexVerifier* verifier, qvQuorvexV
                                          const misc::qvstring& name)
 {
     const ScopedHostModuleState hostState;
+    m_controller.RequireFree();
+    if (verifier)
+        RequireColorSchemes(*verifier);
     qvVerifierGUIController& controller = m_controller.Bind();
     SetVerifierAndView(verifier, view);
     SetAttachName(name);

@@ -61,6 +61,37 @@ TEST_F(LifeCycle, ALaterInitialisationGrowsOrShrinksTheListFromTheBack)
     EXPECT_EQ(guiService.CountLiveObjects(), objectsOfOne);
 }
 
+// Building the panes of 334 instances takes minutes, so the edge is shown by the check that the export makes first.
+TEST(InstanceCount, TheLargestIsTheOneWhosePaneCommandsEndBelowTheChunkAction)
+{
+    EXPECT_NO_THROW(RequireInstanceCount(334));
+    EXPECT_EQ((PaneCommand{333, PaneKind::Measure}.GetId()), 39941u);
+    for (const std::uint64_t count : {335ull, (1ull << 32) + 1})
+    {
+        const misc::qvException error = test::Thrown<misc::qvException>([&] { RequireInstanceCount(count); });
+        EXPECT_EQ(error.GetMessage(), L"The verifier GUI takes at most 334 instances.") << count;
+    }
+}
+
+TEST_F(LifeCycle, ALargerCountIsRefusedAndChangesNothing)
+{
+    Initialise(2);
+    Attach();
+    const std::size_t objects = guiService.CountLiveObjects();
+    const auto initialise = [&] {
+        InitVerifierGUIFacade(test::BesideProgram("qvKeltApp.dll").wstring(), frame.Handle(), 335);
+    };
+    const misc::qvException error = test::Thrown<misc::qvException>(initialise);
+    EXPECT_EQ(error.GetCode(), 0u);
+    EXPECT_EQ(error.GetMessage(), L"The verifier GUI takes at most 334 instances.");
+
+    EXPECT_EQ(GetControllerCount(), 2u);
+    EXPECT_EQ(Controller().GetVerifier(), &verifier);
+    EXPECT_EQ(guiService.CountLiveObjects(), objects);
+    const qvResourceHandleGuard resources;
+    EXPECT_EQ(ModuleState::Current().GetResourceHandle(), ::GetModuleHandleW(L"qvVerifierTexts.dll"));
+}
+
 TEST_F(LifeCycle, DestroyingTakesBackTheStateCallbacksThatACountOfZeroGave)
 {
     Initialise(0);
@@ -106,6 +137,37 @@ TEST_F(LifeCycle, AnAttachThatCannotBeServedChangesNothing)
     EXPECT_EQ(GetAttachedCount(), 1u);
     EXPECT_EQ(Controller().GetVerifier(), &verifier);
     EXPECT_THAT(secondLog.All(), IsEmpty());
+}
+
+TEST_F(LifeCycle, AVerifierWithoutTheSchemeOfAModeIsRefusedAndTheFacadeMayAttachLater)
+{
+    using enum ColorizationMode;
+    Initialise();
+    const std::size_t objects = guiService.CountLiveObjects();
+    const std::unique_ptr<qvQuorvexVerifierGUI, void (*)(qvQuorvexVerifierGUI*)> gui(CreateVerifierGUIFacade(),
+                                                                                     FreeVerifierGUIFacade);
+    const auto attach = [&] { gui->AttachVerifier(&verifier, &view, 0, (folder / "job.nc").wstring()); };
+    for (const ColorizationMode mode : {Comparison, ToolNumber, OperationNumber, Length, HeightChange,
+                                        OrientationChange, MarkParts, GougeExcess, RemovedMaterial})
+    {
+        SCOPED_TRACE(static_cast<int>(mode));
+        verifier.modeWithoutScheme = mode;
+        const misc::qvException error = test::Thrown<misc::qvException>(attach);
+        EXPECT_EQ(error.GetCode(), 0u);
+        EXPECT_EQ(error.GetMessage(), L"The verifier has no colour scheme for colorization mode " +
+                                          std::to_wstring(static_cast<int>(mode)) + L".");
+        EXPECT_EQ(GetAttachedCount(), 0u);
+        EXPECT_EQ(log.Count("GetColorScheme"), log.All().size());
+        EXPECT_EQ(hostFacade.GetHandlerCount(), 0u);
+        EXPECT_EQ(guiService.CountLiveObjects(), objects);
+        EXPECT_FALSE(std::filesystem::exists(IniPath().GetWString()));
+        log.Clear();
+    }
+
+    verifier.modeWithoutScheme = None;
+    attach();
+    EXPECT_EQ(Controller().GetVerifier(), &verifier);
+    EXPECT_EQ(hostFacade.GetHandlerCount(), 1u);
 }
 
 TEST_F(LifeCycle, AnUnattachedFacadeIgnoresEventsAndRefusesTheRest)

@@ -106,19 +106,6 @@ TEST_F(Schemes, TheGougeAndExcessColorsShownInANewJobAreThoseItSaves)
     EXPECT_EQ(Swatches(), shown);
 }
 
-TEST_F(Schemes, OneThatTheVerifierLacksStopsNeitherASaveNorALoad)
-{
-    verifier.modeWithoutScheme = MarkParts;
-    Start();
-    ChooseAndPaint(Length, kOddColor);
-    RestartWithNewVerifier();
-    EXPECT_EQ(StoredParams().GetMarkPartsColorScheme(), L"");
-
-    verifier.modeWithoutScheme = GougeExcess;
-    RestartWithNewVerifier();
-    EXPECT_EQ(Swatches().front(), kOddColor);
-}
-
 TEST_F(Schemes, AnInstanceThatServedAnotherJobLeavesThisOnesSchemesAlone)
 {
     const misc::qvstring parts = L"7.000000,1.000000,0.000000,0.000000;";
