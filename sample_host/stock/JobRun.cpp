@@ -119,8 +119,13 @@ void JobRun::Tick()
     {
         if (view->TakeSettingsChange() && view->GetGui())
         {
+            Verifier& verifier = view->GetVerifier();
+            const unsigned stock = verifier.GetStock().Revision();
             view->GetGui()->RefreshFromHost();
-            view->GetVerifier().RepeatChunkDetection();
+            // A new precision cuts the stock again, on another grid. Nothing comes loose when only the units or what
+            // is shown have changed, and a detection would have the part points remove their pieces.
+            if (verifier.GetStock().Revision() != stock)
+                verifier.RepeatChunkDetection();
             view->Redraw();
         }
     }

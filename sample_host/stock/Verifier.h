@@ -113,7 +113,7 @@ public:
     void Restart();
     // Tells the chunk-detection handler when pieces have come loose since the last call.
     void DetectChunks();
-    // Tells it of the loose pieces once more: a refresh has emptied the panel's list of them.
+    // Tells it of the loose pieces once more, as if they had just come loose: for a stock cut again on another grid.
     void RepeatChunkDetection();
     // Does the refinement that has been asked for, if any.
     void Refine();

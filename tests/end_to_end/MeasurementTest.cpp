@@ -120,6 +120,29 @@ TEST_F(Measurement, APartPointRemovesItsChunkAlsoAfterARestartOfTheHost)
     EXPECT_THAT(GetStock().PieceIds(), ElementsAre(kWorkpiece, kCorner));
 }
 
+TEST_F(Measurement, APartPointLeavesItsPieceAtAChangeOfUnitsUntilTheChunkAction)
+{
+    Open(2);
+    Command(kCmdRunToEnd);
+    for (const int instance : {0, 1})
+    {
+        ASSERT_TRUE(Measure(instance).Choose(MeasureEntry::PartPoints));
+        Pick(kOnSlug, instance);
+    }
+    Command(kCmdInch);
+    for (const int instance : {0, 1})
+    {
+        EXPECT_THAT(GetStock(instance).PieceIds(), ElementsAre(kWorkpiece, kCorner, kSlug));
+        EXPECT_EQ(Measure(instance).List(IDC_PART_LIST).GetItemCount(), 1);
+    }
+
+    ASSERT_TRUE(Measure(1).Press(ID_CHUNK_ACTION));
+    EXPECT_THAT(GetStock(1).PieceIds(), ElementsAre(kWorkpiece, kCorner));
+    EXPECT_THAT(GetStock(0).PieceIds(), ElementsAre(kWorkpiece, kCorner, kSlug));
+    ASSERT_TRUE(Measure(0).Press(ID_CHUNK_ACTION));
+    EXPECT_THAT(GetStock(0).PieceIds(), ElementsAre(kWorkpiece, kCorner));
+}
+
 TEST_F(Measurement, ALoosePieceIsEvaluatedMovedPutBackAndRemoved)
 {
     Choose(MeasureEntry::Evaluation);

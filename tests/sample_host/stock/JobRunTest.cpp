@@ -218,6 +218,33 @@ TEST_F(JobRunTest, ChunkDetectionCanPauseAtEachPieceAndPartPointsRemoveThem)
     EXPECT_THAT(PartIds(1), ElementsAre(1, 2, 3));
 }
 
+TEST_F(JobRunTest, ChunksAreDetectedWhenTheStockChangesAndNotWhenOnlyTheUnitsOrTheViewDo)
+{
+    verifier.AddChunkDetectionHandler(
+        misc::MakeAutoPointer<VerifierUtil::qvvChunkDetectionHandler, ChunkListener>(log));
+    // As the plug-in's refresh does, in the units of the model.
+    float precision = verifier.GetPrecision();
+    log.On("Refresh", [&] { verifier.SetPrecision(precision); });
+    run.RunToEnd();
+    const std::size_t cut = log.Count("Chunks");
+    EXPECT_EQ(cut, 2u);
+
+    run.SetDisplayUnits(measures::kUnitsInch);
+    view.OnSettingsChanged();
+    run.Tick();
+    run.SetDisplayUnits(measures::kUnitsMetric);
+    EXPECT_EQ(log.Count("Chunks"), cut);
+
+    precision = 2;
+    view.OnSettingsChanged();
+    run.Tick();
+    EXPECT_EQ(log.Count("Chunks"), cut + 1);
+
+    run.Restart();
+    run.RunToEnd();
+    EXPECT_EQ(log.Count("Chunks"), 2 * cut + 1);
+}
+
 TEST_F(JobRunTest, AClickReportsThePointInTheDisplayUnits)
 {
     run.RunToEnd();
