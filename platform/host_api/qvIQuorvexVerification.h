@@ -24,11 +24,16 @@ inline constexpr std::int32_t kCurrentInstance = -1;
 class qvIQuorvexVerification
 {
 public:
-    // The allowance that the stock should keep over the target part.
+    // The allowance that the stock should keep over the target part, in the units shown. The host keeps it, and
+    // converts it at a change of units: the plug-in hands it at the attach and OnVerifierReady, from the ini file, and
+    // from the Parameters dialog.
     virtual float GetOffsetToTarget(std::int32_t instance) const = 0;
     // Sets that allowance.
     virtual void SetOffsetToTarget(float offset, std::int32_t instance) = 0;
-    // How far the stock may stray from that allowance before it is a gouge or an excess.
+    // How far the stock may stray from that allowance, either way, before it is a gouge or an excess. It is relative to
+    // the allowance, but a length all the same, in the units shown: the Default button of the Parameters dialog sets
+    // it to the facade's ComputeCollDetTolerance. The host keeps it, as the ini file does not, and converts it at a
+    // change of units.
     virtual float GetRelativeThreshold(std::int32_t instance) const = 0;
     // Sets that threshold.
     virtual void SetRelativeThreshold(float threshold, std::int32_t instance) = 0;

@@ -33,7 +33,7 @@ static_assert(sizeof(qvLabelAppearance) == 128 && offsetof(qvLabelAppearance, te
 
 struct qvLabelData
 {
-    std::vector<cadcam::qvTPoint3d<float>> positions; // the anchors
+    std::vector<cadcam::qvTPoint3d<float>> positions; // the anchors, in the units shown
     misc::qvstring text;                              // each line ends with ";"
     misc::qvstring secondText;
 };
@@ -46,6 +46,17 @@ static_assert(sizeof(qvLabelData) == 152 && offsetof(qvLabelData, text) == 24 &&
 //
 // A name that is empty or ends in "_" is a prefix. Any other name or filter matches whole numbers only: "point_1" is
 // not "point_12", and "op1" is found in "gouge_op1tool5" but not in "gouge_op12tool5".
+//
+// The plug-in's labels are owned by the view's GetName, in five groups, each with the look that AddLabelAppearance
+// gives its prefix at OnVerifierReady:
+// - "gouge_" and "excess_": one for each entry of a report that is the instance's, at its position. An entry with a
+//   tool number t of 0 or more is named gouge_op<i>tool<t> (excess_ alike), i being the position from 0 of the first
+//   operation with its number in the facade's GetOperations ("op<i>" is left out when there is none); the others are
+//   named gouge_ alone. Many may share a name. While their group is hidden, they are added hidden.
+// - "point_" and a number: a measured point. The numbers count from 0, anew after each RefreshFromHost.
+// - "distance_" and its row in the measurement panel: the two ends and the length, or one anchor and no text while the
+//   distance has no end or no length.
+// - "part_" and its row: a part point.
 class qvIQuorvexViewService
 {
 public:

@@ -29,7 +29,10 @@ public:
 
     // Writes the settings and leaves all other keys alone; throws when it cannot. Without a path, does nothing.
     void WriteToIni();
-    // When set, the file keeps the settings that belong to one NC program: offset, section plane and part points.
+    // When set, WriteToIni leaves the settings that belong to one NC program as the file has them: offsetToTarget,
+    // sectionPlaneEnable, sectionPlaneNormal, sectionPlaneShift and partPoints. Every length of the file stands in the
+    // displayUnits written beside it, so when those differ from the units that the file held, the kept offset and part
+    // points are converted into them. The section plane is in the model's units and stays as it is.
     void SetRestoreProgramSpecificParams(bool restore) { m_restoreProgramSpecific = restore; }
 
     // The range of the accuracy trackbar.
@@ -64,6 +67,8 @@ public:
     bool IsDataModelEnable() const { return m_dataModelEnable; }
     void SetDataModelEnable(bool value) { m_dataModelEnable = value; }
     bool IsAutoQualityDrawEnabled() const { return m_autoQualityDraw; }
+    // The units of the file's lengths, those shown when it was written. The plug-in takes a value that is neither
+    // kUnitsMetric nor kUnitsInch as the units shown (qvQuorvexVerifierGUI::AttachVerifier).
     int GetDisplayUnitSystem() const { return m_displayUnits; }
     void SetDisplayUnitSystem(int value) { m_displayUnits = value; }
 

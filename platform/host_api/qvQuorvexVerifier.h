@@ -33,10 +33,13 @@ public:
     virtual void SetPrecision(float precision) = 0;
     // The cell size in the units shown, which the panels' deviations take their decimals from.
     virtual float GetPrecision() const = 0;
-    // The distance within which two points of the stock count as neighbours, in the units shown.
+    // The distance within which two points of the stock count as neighbours, in the units shown. A click nearer than a
+    // tenth of it to a measured point, an end of a distance or a part point takes that away again;
+    // RemoveChunksAtPoints gets it whole.
     virtual float GetTolerance() const = 0;
 
-    // How deep the flute may cut into the target before it is a gouge.
+    // How deep the flute may cut into the target before it is a gouge. These five tolerances are in the units shown
+    // when OnVerifierReady hands them: the host converts them at a change of units.
     virtual void SetFluteTolerance(float tolerance) = 0;
     // How deep the shaft may touch the stock before it is a collision.
     virtual void SetShaftTolerance(float tolerance) = 0;
@@ -47,7 +50,7 @@ public:
     // The same for a rapid move.
     virtual void SetRapidTolerance(float tolerance) = 0;
 
-    // Cuts the picture along the plane of the points p with normal * p + shift = 0.
+    // Cuts the picture along the plane of the points p with normal * p + shift = 0, in the model's units.
     virtual void SetSectionPlane(const cadcam::qvTPoint3d<float>& normal, float shift, bool enabled) = 0;
     // The plane as it was last set.
     virtual void GetSectionPlane(cadcam::qvTPoint3d<float>& normal, float& shift, bool& enabled) const = 0;
@@ -56,11 +59,13 @@ public:
     // Comparison, ToolNumber, OperationNumber, Length, HeightChange, OrientationChange, MarkParts, GougeExcess and
     // RemovedMaterial; AttachVerifier refuses a verifier that gives null for any of them. The others may give null.
     virtual qvQuorvexColorScheme* GetColorScheme(ColorizationMode mode) = 0;
-    // The smallest and the largest value that the mode finds on the stock.
+    // The smallest and the largest value that the mode finds on the stock: for the comparison, deviations in the units
+    // shown, which Auto-adjust makes the limits of its range.
     virtual void GetDeviationRange(ColorizationMode mode, float* minimum, float* maximum) = 0;
     // The comparison with the target part; empty while there is none.
     virtual misc::qvAutoPointer<qvQuorvexVerifierData> GetDeviationData(std::int32_t part) = 0;
-    // The offset to the target part that the comparison is centred on.
+    // The offset to the target part that the comparison is centred on, in the units shown. The plug-in hands it again
+    // at a change of units.
     virtual void SetDeviationOffset(float offset) = 0;
     // The textures are used until null is given; the caller keeps the descriptor alive meanwhile.
     virtual void SetTextureDescriptor(const qvTextureDescriptor* textures) = 0;
@@ -82,9 +87,13 @@ public:
     virtual void AddChunkDetectionHandler(misc::qvAutoPointer<VerifierUtil::qvvChunkDetectionHandler> handler) = 0;
     // Lets go of the handler.
     virtual void RemoveChunkDetectionHandler() = 0;
-    // Removes the loose pieces that lie within the tolerance of the points.
+    // Removes the loose pieces that lie within the tolerance of the points. The plug-in hands all its part points, with
+    // GetTolerance, in the units shown.
     virtual void RemoveChunksAtPoints(const std::vector<cadcam::qvTPoint3d<float>>& points, float tolerance) = 0;
-    // Forgets the part point at that position, or kAllParts.
+    // The plug-in keeps the part points itself, as the rows of its measurement panel, which the ini file stores as
+    // partPoints, and it tells of no row that it adds: a verifier need keep no list of them. This tells that the row
+    // at that position, counted from 0 before the removal, has gone; rows that go together come highest first.
+    // kAllParts: all have gone, as at RemoveAllParts and when the ini file's part points replace them.
     virtual void RemovePartPoint(std::int32_t index) = 0;
     // Replaces the list by the ids of the pieces of the stock.
     virtual void GetPartIds(std::vector<std::int32_t>& ids) = 0;

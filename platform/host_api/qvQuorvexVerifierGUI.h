@@ -1,19 +1,12 @@
 // The plug-in as its host sees it: the five exported functions and the facade of one GUI instance.
 //
 // Every length that the user measures or reads crosses this boundary, either way, in the display units that the host's
-// facade reports (qvQuorvexFacade::GetDisplayUnitSystem): picked points and values, report positions and deviations,
-// label positions, offsets and thresholds, the verifier's GetTolerance and GetPrecision, the view's GetGradientStep and
-// GetDeviationStep, the facade's GetTargetTolerance, GetTargetOffset and ComputeCollDetTolerance, and the STL
-// resolution that the user types and ExportStl receives. The plug-in converts none of them; only what it reads from
-// its ini file it takes over in those units, and SetDisplayUnits rescales what it keeps (SetDisplayUnits below). What
-// describes the model (the stock box, the section plane, the precision set and the one that the ini file keeps) is in
-// the model's units.
+// facade reports (qvQuorvexFacade::GetDisplayUnitSystem), and the plug-in converts none of them on the way. What
+// describes the model is in the model's units. docs/hosting.md (Units) lists both, and what each side converts at a
+// change of units.
 //
-// The plug-in changes labels and colour schemes without drawing them: the host draws the view again after its calls
-// and notifications, but for those that draw for themselves: AttachVerifier, OnVerifierReady, ZoomIn, ZoomOut and
-// OnBeginRestart after a ZoomIn, RemoveAllParts, ClearAll, OnPickPoint when it picks a part to evaluate on a 3+2-axis
-// view, RefreshFromHost when a textured mode gives way, SetDisplayUnits for some of the ranges on show, the plug-in's
-// own commands, and OnChunksDetected (qvvChunkDetectionHandler.h) when it removes pieces at part points.
+// The plug-in changes labels and colour schemes without drawing them: the host draws the view again after its calls and
+// notifications, but for those that draw for themselves (docs/hosting.md, Drawing the view).
 #pragma once
 
 #include "foundation/text/qvstring.h"
@@ -35,14 +28,17 @@ class qvQuorvexVerifierGUI
 public:
     // Binds the free GUI instance with the lowest number. Its ini file is `name` with the extension "ini". Any `tag`
     // will do: the plug-in keeps it and never reads it. It throws when the facade is attached already, also after
-    // Deactivate, or when no instance is free, and changes nothing then; after a later error it stays attached.
+    // Deactivate, when no instance is free, or when the verifier lacks a colour scheme that GetColorScheme must give
+    // (qvQuorvexVerifier.h), and changes nothing then; after a later error it stays attached.
     // A facade whose instance a smaller InitVerifierGUIFacade or DestroyVerifierGUIFacade has deleted may attach again.
     // Verifier, view and the view's facade must be fully usable by now: the attach reads the view and the settings,
     // sets the verifier's selection mode and section plane, hands the offset to the verification service, draws the
     // view, and shows a message box when the measurement panel's part-point mode meets a view that compares with the
     // target.
     // The lengths of the ini file, stored in its displayUnits, it takes over in the units that the facade reports, or
-    // in the file's own when the facade reports neither kUnitsMetric nor kUnitsInch.
+    // in the file's own when the facade reports neither kUnitsMetric nor kUnitsInch. A displayUnits that is neither it
+    // takes as the units shown (those of the facade, else those in force in the instance): nothing is converted, and
+    // the next save writes the units in force. OnVerifierReady does the same.
     virtual void AttachVerifier(qvQuorvexVerifier* verifier, qvQuorvexView* view, std::uint64_t tag,
                                 const misc::qvstring& name) = 0;
     // A click at x, y of the view has hit the stock at the point, where the colorization mode finds the value.
@@ -63,8 +59,8 @@ public:
     // Saves the stock, if the user has asked for that at each tool change.
     virtual void OnToolChange() = 0;
     // Writes the settings to an ini file, in the instance's section; restoreProgramSpecificParams goes to
-    // qvQuorvexVerificationParams::SetRestoreProgramSpecificParams first. The instance's own ini file is written at
-    // Deactivate and FreeVerifierGUIFacade all the same.
+    // qvQuorvexVerificationParams::SetRestoreProgramSpecificParams first, which says what the file then keeps of its
+    // own. The instance's own ini file is written at Deactivate and FreeVerifierGUIFacade all the same.
     virtual void SaveParams(const misc::qvstring& iniPath, bool restoreProgramSpecificParams) = 0;
     // Has no effect.
     virtual void IgnoredEventA() = 0;
@@ -97,12 +93,9 @@ public:
     // Lengths are shown in these units from now on: measures::kUnitsMetric or kUnitsInch. Any other value throws
     // misc::qvException 2146 (qvmeasuresException, in foundation/errors) and changes nothing. Call it when the facade's
     // GetDisplayUnitSystem has changed, with the same value, once the host has converted its own lengths and while
-    // GetPrecision answers in the new units; the units in force return at once. From other units it rescales what the
-    // plug-in keeps: the length, height-change and orientation-change schemes, a user-defined comparison range, the
-    // comparison's offset, the part points with their labels, and the stored resolutions and tolerances. Another
-    // comparison scheme keeps its keys until the next Refresh scene: colour no new numbers by it. Measured points and
-    // distances stay in the old units until RefreshFromHost removes them. It draws the view only for some ranges on
-    // show: draw it after.
+    // GetPrecision answers in the new units; the units in force return at once. What it rescales, what the host
+    // converts and what stays in the old units for a while: docs/hosting.md, Units. Then call RefreshFromHost and
+    // draw the view.
     virtual void SetDisplayUnits(const int units) = 0;
 
     // May fail to save the settings; the instance is free again all the same.
@@ -120,15 +113,18 @@ extern "C"
     // directory, from the current drive's root for "\x.dll", from drive C's own current directory for "C:x.dll". The
     // file found so is the one loaded. Instance 0 also has the main toolbar and the command window of all instances. A
     // later call with a larger count adds instances at the end; with a smaller one, but not 0, it deletes the last
-    // instances, attached or not, without saving their settings. Throws when the window has no GUI service or the file
-    // does not exist or is no resource library of the plug-in, having done nothing; after a later error, what was built
-    // stays: call DestroyVerifierGUIFacade before another try.
+    // instances, attached or not, without saving their settings. The count is at most 334. Throws when the window has
+    // no GUI service, the file does not exist or is no resource library of the plug-in, or the count is larger,
+    // having done nothing; after a later error, what was built stays: call DestroyVerifierGUIFacade before another
+    // try.
     void InitVerifierGUIFacade(const misc::qvstring& resourceLibrary, HWND hostWindow, std::uint64_t instanceCount);
     // A new facade, not yet attached.
     qvQuorvexVerifierGUI* CreateVerifierGUIFacade();
-    // Ends a facade, and saves its settings. Facades are freed in the reverse order of their attachment. It calls the
-    // GUI service, the panes, the verifier, the view and the view's facade, which must all still exist. It throws what
-    // saving throws; the facade is gone all the same.
+    // Ends a facade, and saves its settings. Any order will do; docs/hosting.md (step 9) says why the reverse order of
+    // attachment is best. It calls the GUI service, the instance's panes and toolbars, the verifier, the view, the
+    // facade that the view reports now (the saving reads the offset from its verification service) and the one that
+    // it reported at the attach (its notification handler goes): all must still exist. It throws what saving throws;
+    // the facade is gone all the same.
     void FreeVerifierGUIFacade(qvQuorvexVerifierGUI* facade);
     // Takes down all GUI instances, and takes back the state and command-text callbacks and the command window. It
     // calls the GUI service and destroys the panes: call it while they and the main window exist, and before the DLL
