@@ -123,8 +123,9 @@ void JobRun::Tick()
             const unsigned stock = verifier.GetStock().Revision();
             view->GetGui()->RefreshFromHost();
             // A new precision cuts the stock again, on another grid. Nothing comes loose when only the units or what
-            // is shown have changed, and a detection would have the part points remove their pieces.
-            if (verifier.GetStock().Revision() != stock)
+            // is shown have changed, and a detection would have the part points remove their pieces. The refresh has
+            // emptied the list of parts to evaluate, though, and in that mode a detection only lists them again.
+            if (verifier.GetStock().Revision() != stock || verifier.GetSelectionMode() == SelectionMode::PartEvaluation)
                 verifier.RepeatChunkDetection();
             view->Redraw();
         }

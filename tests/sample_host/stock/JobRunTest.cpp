@@ -243,6 +243,13 @@ TEST_F(JobRunTest, ChunksAreDetectedWhenTheStockChangesAndNotWhenOnlyTheUnitsOrT
     run.Restart();
     run.RunToEnd();
     EXPECT_EQ(log.Count("Chunks"), 2 * cut + 1);
+
+    // The refresh has emptied the panel's list of the parts to evaluate.
+    verifier.SetSelectionMode(SelectionMode::PartEvaluation);
+    run.SetDisplayUnits(measures::kUnitsInch);
+    view.OnSettingsChanged();
+    run.Tick();
+    EXPECT_EQ(log.Count("Chunks"), 2 * cut + 2);
 }
 
 TEST_F(JobRunTest, AClickReportsThePointInTheDisplayUnits)
