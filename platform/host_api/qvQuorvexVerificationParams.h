@@ -29,7 +29,8 @@ public:
 
     // Writes the settings and leaves all other keys alone; throws when it cannot. Without a path, does nothing.
     void WriteToIni();
-    // When set, the file keeps the settings that belong to one NC program: offset, section plane and part points.
+    // When set, the file keeps the settings that belong to one NC program: offset, section plane and part points. The
+    // kept offset and part points are converted when the units written differ from those that the file held.
     void SetRestoreProgramSpecificParams(bool restore) { m_restoreProgramSpecific = restore; }
 
     // The range of the accuracy trackbar.
