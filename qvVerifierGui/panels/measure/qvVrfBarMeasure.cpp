@@ -248,8 +248,8 @@ void qvVrfBarMeasure::LoadFromParams(const qvQuorvexVerificationParams& params)
     else if (!m_partPoints.empty())
     {
         // Those left are in the units shown so far, and the load takes them over as lengths of the file.
-        OnUnitsChanged(
-            measures::GetUnitsScaleFactor(GetController()->GetDisplayUnitSystem(), params.GetDisplayUnitSystem()));
+        OnUnitsChanged(measures::GetUnitsScaleFactor(GetController()->GetDisplayUnitSystem(),
+                                                     GetController()->GetStoredUnits(params)));
         MovePartLabels();
     }
     MembersToControls();
