@@ -35,14 +35,16 @@ class qvQuorvexVerifierGUI
 public:
     // Binds the free GUI instance with the lowest number. Its ini file is `name` with the extension "ini". Any `tag`
     // will do: the plug-in keeps it and never reads it. It throws when the facade is attached already, also after
-    // Deactivate, or when no instance is free, and changes nothing then; after a later error it stays attached.
+    // Deactivate, when no instance is free, when only one of verifier and view is given, or when the view reports no
+    // host facade, and changes nothing then; after a later error it stays attached.
     // A facade whose instance a smaller InitVerifierGUIFacade or DestroyVerifierGUIFacade has deleted may attach again.
     // Verifier, view and the view's facade must be fully usable by now: the attach reads the view and the settings,
     // sets the verifier's selection mode and section plane, hands the offset to the verification service, draws the
     // view, and shows a message box when the measurement panel's part-point mode meets a view that compares with the
     // target.
     // The lengths of the ini file, stored in its displayUnits, it takes over in the units that the facade reports, or
-    // in the file's own when the facade reports neither kUnitsMetric nor kUnitsInch.
+    // in the file's own when the facade reports neither kUnitsMetric nor kUnitsInch. Stored units that are neither are
+    // taken for the units shown (those in force when the facade reports neither), so that nothing is converted.
     virtual void AttachVerifier(qvQuorvexVerifier* verifier, qvQuorvexView* view, std::uint64_t tag,
                                 const misc::qvstring& name) = 0;
     // A click at x, y of the view has hit the stock at the point, where the colorization mode finds the value.

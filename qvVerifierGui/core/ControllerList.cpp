@@ -110,13 +110,19 @@ ControllerBinding::~ControllerBinding()
 
 qvVerifierGUIController& ControllerBinding::Bind()
 {
+    RequireFree();
+    Instance& free = *FindInstance(nullptr);
+    free.binding = this;
+    return *free.controller;
+}
+
+void ControllerBinding::RequireFree() const
+{
     if (Get())
         throw misc::qvException(0, L"The verifier GUI facade is attached already.");
-    Instance* free = FindInstance(nullptr);
+    const Instance* free = FindInstance(nullptr);
     if (!free || !free->controller->IsBuilt())
         throw misc::qvException(0, L"No verifier GUI instance is free.");
-    free->binding = this;
-    return *free->controller;
 }
 
 qvVerifierGUIController* ControllerBinding::Get() const

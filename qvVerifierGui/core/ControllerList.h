@@ -37,6 +37,8 @@ public:
 
     // Takes the first controller that is free. Throws when there is none, or when this holds one already.
     qvVerifierGUIController& Bind();
+    // Throws what Bind would throw, and takes nothing.
+    void RequireFree() const;
 
     // Null while it holds none.
     qvVerifierGUIController* Get() const;

@@ -108,6 +108,29 @@ TEST_F(LifeCycle, AnAttachThatCannotBeServedChangesNothing)
     EXPECT_THAT(secondLog.All(), IsEmpty());
 }
 
+TEST_F(LifeCycle, AnAttachWithoutAllTheHostsObjectsIsRefusedAndChangesNothing)
+{
+    Initialise();
+    qvQuorvexVerifierGUI* gui = CreateVerifierGUIFacade();
+    const auto attach = [&](qvQuorvexVerifier* withVerifier, qvQuorvexView* withView) {
+        return test::Thrown<misc::qvException>(
+                   [&] { gui->AttachVerifier(withVerifier, withView, 0, (folder / "job.nc").wstring()); })
+            .GetMessage()
+            .ToUtf8();
+    };
+    EXPECT_EQ(attach(&verifier, nullptr), "The verifier GUI takes a verifier and a view together.");
+    EXPECT_EQ(attach(nullptr, &view), "The verifier GUI takes a verifier and a view together.");
+    view.facade = nullptr;
+    EXPECT_EQ(attach(&verifier, &view), "The view reports no host facade.");
+    view.facade = &hostFacade;
+
+    EXPECT_EQ(GetAttachedCount(), 0u);
+    EXPECT_EQ(Controller().GetVerifier(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(IniPath().GetWString()));
+    gui->AttachVerifier(&verifier, &view, 0, (folder / "job.nc").wstring());
+    FreeVerifierGUIFacade(gui);
+}
+
 TEST_F(LifeCycle, AnUnattachedFacadeIgnoresEventsAndRefusesTheRest)
 {
     using Gui = qvQuorvexVerifierGUI;
