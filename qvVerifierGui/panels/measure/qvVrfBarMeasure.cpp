@@ -242,8 +242,9 @@ void qvVrfBarMeasure::LoadFromParams(const qvQuorvexVerificationParams& params)
     if (!params.GetPartPoints().empty() && GetController()->GetView())
     {
         ClearPartPoints();
+        // Every one comes back, though a click would remove one near it or make room for it.
         for (const Point& point : params.GetPartPoints())
-            AddPartPoint(point);
+            AppendPartPoint(point);
     }
     else if (!m_partPoints.empty())
     {
