@@ -7,6 +7,11 @@ namespace measures
 inline constexpr int kUnitsMetric = 1;
 inline constexpr int kUnitsInch = 2;
 
+constexpr bool IsKnownUnits(int units)
+{
+    return units == kUnitsMetric || units == kUnitsInch;
+}
+
 constexpr double GetInchToMetricFactor()
 {
     return 25.4;

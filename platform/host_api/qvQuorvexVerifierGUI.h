@@ -28,8 +28,9 @@ class qvQuorvexVerifierGUI
 public:
     // Binds the free GUI instance with the lowest number. Its ini file is `name` with the extension "ini". Any `tag`
     // will do: the plug-in keeps it and never reads it. It throws when the facade is attached already, also after
-    // Deactivate, when no instance is free, or when the verifier lacks a colour scheme that GetColorScheme must give
-    // (qvQuorvexVerifier.h), and changes nothing then; after a later error it stays attached.
+    // Deactivate, when no instance is free, when only one of verifier and view is given, when the view reports no
+    // host facade, or when the verifier lacks a colour scheme that GetColorScheme must give (qvQuorvexVerifier.h), and
+    // changes nothing then; after a later error it stays attached.
     // A facade whose instance a smaller InitVerifierGUIFacade or DestroyVerifierGUIFacade has deleted may attach again.
     // Verifier, view and the view's facade must be fully usable by now: the attach reads the view and the settings,
     // sets the verifier's selection mode and section plane, hands the offset to the verification service, draws the

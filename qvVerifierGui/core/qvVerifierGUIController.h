@@ -20,6 +20,7 @@
 class qvIKeltDockPane;
 class qvIKeltGuiService;
 class qvQuorvexFacade;
+class qvQuorvexVerificationParams;
 class qvQuorvexView;
 class qvVrfBar;
 class qvVrfBarColorization;
@@ -110,6 +111,7 @@ public:
     void LoadParams();
     void LoadParams(const misc::qvstring& iniPath);
     void LoadParams(const misc::qvstring& iniPath, const misc::qvstring& section);
+    void LoadParams(const qvQuorvexVerificationParams& params);
     // Nothing is written to a section that has keepEntries set, nor to the instance's own file without a verifier.
     void SaveParams();
     void SaveParams(const misc::qvstring& iniPath, bool restoreProgramSpecificParams);
@@ -122,6 +124,8 @@ public:
     void SetDisplayUnits(const int units);
     // The units that the host's facade shows, or `stored` without a facade or with units that are neither.
     int GetShownUnits(int stored) const;
+    // The units of the parameters' lengths. Units that are neither are taken for those shown, so nothing is converted.
+    int GetStoredUnits(const qvQuorvexVerificationParams& params) const;
 
     // Saving the stock
 

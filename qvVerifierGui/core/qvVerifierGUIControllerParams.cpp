@@ -53,7 +53,12 @@ void qvVerifierGUIController::LoadParams(const misc::qvstring& iniPath)
 
 void qvVerifierGUIController::LoadParams(const misc::qvstring& iniPath, const misc::qvstring& section)
 {
-    const qvQuorvexVerificationParams params(iniPath, section, misc::FileExists(iniPath), false);
+    LoadParams(qvQuorvexVerificationParams(iniPath, section, misc::FileExists(iniPath), false));
+}
+
+void qvVerifierGUIController::LoadParams(const qvQuorvexVerificationParams& params)
+{
+    const int stored = GetStoredUnits(params);
     m_paramsLoaded = false;
     GetOptionsBar().LoadFromParams(params);
     GetMeasureBar().LoadFromParams(params);
@@ -70,10 +75,16 @@ void qvVerifierGUIController::LoadParams(const misc::qvstring& iniPath, const mi
                   .arborTolerance = params.GetArborTolerance(),
                   .holderTolerance = params.GetHolderTolerance(),
                   .rapidTolerance = params.GetRapidTolerance()};
-    m_displayUnits = params.GetDisplayUnitSystem();
+    m_displayUnits = stored;
     m_paramsLoaded = true;
     // The file's lengths are in the units stored with them; the host takes them in the units that it shows.
     SetDisplayUnits(GetShownUnits(m_displayUnits));
+}
+
+int qvVerifierGUIController::GetStoredUnits(const qvQuorvexVerificationParams& params) const
+{
+    const int stored = params.GetDisplayUnitSystem();
+    return measures::IsKnownUnits(stored) ? stored : GetShownUnits(m_displayUnits);
 }
 
 void qvVerifierGUIController::SaveParams()

@@ -78,7 +78,7 @@ int qvVerifierGUIController::GetShownUnits(int stored) const
 {
     const qvQuorvexFacade* facade = GetHostFacade();
     const int shown = facade ? facade->GetDisplayUnitSystem() : stored;
-    return shown == measures::kUnitsMetric || shown == measures::kUnitsInch ? shown : stored;
+    return measures::IsKnownUnits(shown) ? shown : stored;
 }
 
 void qvVerifierGUIController::ClearAll()

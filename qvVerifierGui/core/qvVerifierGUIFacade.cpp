@@ -2,6 +2,7 @@
 
 #include "foundation/errors/qvException.h"
 #include "platform/host_api/qvQuorvexVerifier.h"
+#include "platform/host_api/qvQuorvexView.h"
 #include "qvVerifierGui/core/CommandTable.h"
 #include "qvVerifierGui/core/ErrorReports.h"
 #include "qvVerifierGui/core/GuiTexts.h"
@@ -111,6 +112,11 @@ void qvVerifierGUIFacade::AttachVerifier(qvQuorvexVerifier* verifier, qvQuorvexV
 {
     const ScopedHostModuleState hostState;
     m_controller.RequireFree();
+    // The panels work on all three from the first load on, and could not even save without them.
+    if (!verifier != !view)
+        throw misc::qvException(0, L"The verifier GUI takes a verifier and a view together.");
+    if (view && !view->GetHostFacade())
+        throw misc::qvException(0, L"The view reports no host facade.");
     if (verifier)
         RequireColorSchemes(*verifier);
     qvVerifierGUIController& controller = m_controller.Bind();

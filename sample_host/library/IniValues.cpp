@@ -48,6 +48,14 @@ std::optional<Point> ParsePoint(std::string_view text)
     return Point{*x, *y, *z};
 }
 
+template <class Value>
+bool Take(const std::optional<Value>& parsed, Value& value)
+{
+    if (parsed)
+        value = *parsed;
+    return parsed.has_value();
+}
+
 } // namespace
 
 misc::qvstring FormatIniValue(bool value)
@@ -91,38 +99,41 @@ misc::qvstring FormatIniValue(const std::vector<Point>& value)
     return text;
 }
 
-void ParseIniValue(const misc::qvstring& text, bool& value)
+bool ParseIniValue(const misc::qvstring& text, bool& value)
 {
-    if (const auto number = ParseNumber<int>(text.ToAnsi()))
+    const auto number = ParseNumber<int>(text.ToAnsi());
+    if (number)
         value = *number != 0;
+    return number.has_value();
 }
 
-void ParseIniValue(const misc::qvstring& text, int& value)
+bool ParseIniValue(const misc::qvstring& text, int& value)
 {
-    value = ParseNumber<int>(text.ToAnsi()).value_or(value);
+    return Take(ParseNumber<int>(text.ToAnsi()), value);
 }
 
-void ParseIniValue(const misc::qvstring& text, float& value)
+bool ParseIniValue(const misc::qvstring& text, float& value)
 {
-    value = ParseNumber<float>(text.ToAnsi()).value_or(value);
+    return Take(ParseNumber<float>(text.ToAnsi()), value);
 }
 
-void ParseIniValue(const misc::qvstring& text, double& value)
+bool ParseIniValue(const misc::qvstring& text, double& value)
 {
-    value = ParseNumber<double>(text.ToAnsi()).value_or(value);
+    return Take(ParseNumber<double>(text.ToAnsi()), value);
 }
 
-void ParseIniValue(const misc::qvstring& text, misc::qvstring& value)
+bool ParseIniValue(const misc::qvstring& text, misc::qvstring& value)
 {
     value = text;
+    return true;
 }
 
-void ParseIniValue(const misc::qvstring& text, Point& value)
+bool ParseIniValue(const misc::qvstring& text, Point& value)
 {
-    value = ParsePoint(text.ToAnsi()).value_or(value);
+    return Take(ParsePoint(text.ToAnsi()), value);
 }
 
-void ParseIniValue(const misc::qvstring& text, std::vector<Point>& value)
+bool ParseIniValue(const misc::qvstring& text, std::vector<Point>& value)
 {
     const std::string narrow = text.ToAnsi();
     std::vector<Point> points;
@@ -130,10 +141,11 @@ void ParseIniValue(const misc::qvstring& text, std::vector<Point>& value)
     {
         const auto point = ParsePoint(TakeField(rest, ';'));
         if (!point)
-            return;
+            return false;
         points.push_back(*point);
     }
     value = std::move(points);
+    return true;
 }
 
 } // namespace host

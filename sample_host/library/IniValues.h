@@ -19,14 +19,15 @@ misc::qvstring FormatIniValue(const misc::qvstring& value);
 misc::qvstring FormatIniValue(const cadcam::qvTPoint3d<float>& value);
 misc::qvstring FormatIniValue(const std::vector<cadcam::qvTPoint3d<float>>& value);
 
-// These leave the value alone unless the whole text is one of its kind. Infinity and not-a-number are none.
-void ParseIniValue(const misc::qvstring& text, bool& value);
-void ParseIniValue(const misc::qvstring& text, int& value);
-void ParseIniValue(const misc::qvstring& text, float& value);
-void ParseIniValue(const misc::qvstring& text, double& value);
-void ParseIniValue(const misc::qvstring& text, misc::qvstring& value);
-void ParseIniValue(const misc::qvstring& text, cadcam::qvTPoint3d<float>& value);
-void ParseIniValue(const misc::qvstring& text, std::vector<cadcam::qvTPoint3d<float>>& value);
+// These leave the value alone unless the whole text is one of its kind, and say whether it was. Infinity and
+// not-a-number are none.
+bool ParseIniValue(const misc::qvstring& text, bool& value);
+bool ParseIniValue(const misc::qvstring& text, int& value);
+bool ParseIniValue(const misc::qvstring& text, float& value);
+bool ParseIniValue(const misc::qvstring& text, double& value);
+bool ParseIniValue(const misc::qvstring& text, misc::qvstring& value);
+bool ParseIniValue(const misc::qvstring& text, cadcam::qvTPoint3d<float>& value);
+bool ParseIniValue(const misc::qvstring& text, std::vector<cadcam::qvTPoint3d<float>>& value);
 
 template <class Enum, class = std::enable_if_t<std::is_enum_v<Enum>>>
 misc::qvstring FormatIniValue(Enum value)
@@ -35,11 +36,12 @@ misc::qvstring FormatIniValue(Enum value)
 }
 
 template <class Enum, class = std::enable_if_t<std::is_enum_v<Enum>>>
-void ParseIniValue(const misc::qvstring& text, Enum& value)
+bool ParseIniValue(const misc::qvstring& text, Enum& value)
 {
     int number = static_cast<int>(value);
-    ParseIniValue(text, number);
+    const bool parsed = ParseIniValue(text, number);
     value = static_cast<Enum>(number);
+    return parsed;
 }
 
 } // namespace host

@@ -19,6 +19,12 @@ misc::qvstring ReadValue(const misc::qvstring& section, const wchar_t* key, cons
     }
 }
 
+// The units of a file's lengths, as a reader takes them.
+int ReadableUnits(int units)
+{
+    return units == measures::kUnitsInch ? units : measures::kUnitsMetric;
+}
+
 } // namespace
 
 template <class Visit>
@@ -105,8 +111,7 @@ qvQuorvexVerificationParams::qvQuorvexVerificationParams(const misc::qvstring& i
     VisitGeneralSettings(readSetting);
     VisitProgramSettings(readSetting);
 
-    if (m_displayUnits != measures::kUnitsInch)
-        m_displayUnits = measures::kUnitsMetric;
+    m_displayUnits = ReadableUnits(m_displayUnits);
     if (m_representation != MachineKind::ThreeAxis && m_representation != MachineKind::FiveAxis)
         m_representation = MachineKind::ThreePlusTwoAxis;
 }
@@ -120,7 +125,32 @@ void qvQuorvexVerificationParams::WriteToIni()
         if (!misc::WriteIniString(m_section, key, host::FormatIniValue(setting), m_iniPath))
             throw misc::qvException(0, L"The settings could not be written to " + m_iniPath + L".");
     };
-    VisitGeneralSettings(writeSetting);
     if (!m_restoreProgramSpecific)
+    {
+        VisitGeneralSettings(writeSetting);
         VisitProgramSettings(writeSetting);
+        return;
+    }
+
+    // The lengths that the file keeps must stand in the units written beside them.
+    const auto read = [&](const wchar_t* key) { return ReadValue(m_section, key, m_iniPath); };
+    int fileUnits = measures::kUnitsMetric;
+    host::ParseIniValue(read(L"displayUnits"), fileUnits);
+    const double factor = measures::GetUnitsScaleFactor(ReadableUnits(fileUnits), ReadableUnits(m_displayUnits));
+    const misc::qvstring offsetText = read(L"offsetToTarget");
+    const misc::qvstring pointsText = read(L"partPoints");
+
+    VisitGeneralSettings(writeSetting);
+    if (factor == 1)
+        return;
+    // Text that is no length is left as it is.
+    if (float offset = 0; host::ParseIniValue(offsetText, offset))
+        writeSetting(L"offsetToTarget", static_cast<float>(offset * factor));
+    if (std::vector<Point> points; host::ParseIniValue(pointsText, points) && !points.empty())
+    {
+        for (Point& point : points)
+            point = {static_cast<float>(point.x * factor), static_cast<float>(point.y * factor),
+                     static_cast<float>(point.z * factor)};
+        writeSetting(L"partPoints", points);
+    }
 }

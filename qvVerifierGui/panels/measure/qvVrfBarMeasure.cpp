@@ -242,14 +242,15 @@ void qvVrfBarMeasure::LoadFromParams(const qvQuorvexVerificationParams& params)
     if (!params.GetPartPoints().empty() && GetController()->GetView())
     {
         ClearPartPoints();
+        // Every one comes back, though a click would remove one near it or make room for it.
         for (const Point& point : params.GetPartPoints())
-            AddPartPoint(point);
+            AppendPartPoint(point);
     }
     else if (!m_partPoints.empty())
     {
         // Those left are in the units shown so far, and the load takes them over as lengths of the file.
-        OnUnitsChanged(
-            measures::GetUnitsScaleFactor(GetController()->GetDisplayUnitSystem(), params.GetDisplayUnitSystem()));
+        OnUnitsChanged(measures::GetUnitsScaleFactor(GetController()->GetDisplayUnitSystem(),
+                                                     GetController()->GetStoredUnits(params)));
         MovePartLabels();
     }
     MembersToControls();

@@ -141,7 +141,9 @@ private:
     void AddDistancePoint(const Point& point);
     void StartDistance(const Point& start);
     void FinishDistance(const Point& end);
+    // A click: it removes the part point that it hits, or adds one, in place of the first when the list is full.
     void AddPartPoint(const Point& point);
+    void AppendPartPoint(const Point& point);
     void AddDistanceLabel(int row);
     void AddPartLabels();
     void ClearMeasurementLabels();

@@ -134,7 +134,11 @@ void qvVrfBarMeasure::AddPartPoint(const Point& point)
         return RemovePartPoints({*hit});
     if (IsFull(m_partList))
         RemovePartPoints({0});
+    AppendPartPoint(point);
+}
 
+void qvVrfBarMeasure::AppendPartPoint(const Point& point)
+{
     m_partPoints.push_back(point);
     GetController()->GetLabels().AddPartLabel(AppendRow(m_partList, {point.x, point.y, point.z}), point);
     GetToolbar().SetButtonImage(ID_CHUNK_ACTION, ChunkAltImageSet);

@@ -40,7 +40,7 @@ void qvVrfBarOptions::LoadFromParams(const Params& params)
     if (controller.GetView())
     {
         // The host keeps the offset from here on, so it gets it in the units that it shows.
-        const int stored = params.GetDisplayUnitSystem();
+        const int stored = controller.GetStoredUnits(params);
         const double toShown = measures::GetUnitsScaleFactor(stored, controller.GetShownUnits(stored));
         controller.RequireHostFacade().GetVerificationService().SetOffsetToTarget(
             static_cast<float>(params.GetGEOffsetToTarget() * toShown), controller.GetInstanceIndex());

@@ -1,5 +1,7 @@
 #include "foundation/errors/qvException.h"
 #include "foundation/files/IniFile.h"
+#include "platform/host_api/qvQuorvexColorScheme.h"
+#include "qvVerifierGui/panels/measure/qvVrfBarMeasure.h"
 #include "tests/qvVerifierGui/support/PluginTest.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +15,11 @@ using testing::IsEmpty;
 using Params = qvQuorvexVerificationParams;
 
 using Parameters = test::PluginTest;
+
+MATCHER_P3(IsPoint, x, y, z, "")
+{
+    return testing::Value(arg.x, FloatEq(x)) && testing::Value(arg.y, FloatEq(y)) && testing::Value(arg.z, FloatEq(z));
+}
 
 TEST_F(Parameters, EachInstanceSavesWhatItLoadedToItsOwnSection)
 {
@@ -75,6 +82,32 @@ TEST_F(Parameters, TheHostDecidesWhetherASaveKeepsTheFilesProgramSettings)
     EXPECT_EQ(StoredParams().GetGEOffsetToTarget(), 2);
     Gui().SaveParams(IniPath(), false);
     EXPECT_EQ(StoredParams().GetGEOffsetToTarget(), 0.5f);
+}
+
+TEST_F(Parameters, ASaveThatKeepsTheProgramSettingsKeepsTheirLengthsInOtherUnits)
+{
+    StoreParams([](Params& params) {
+        params.SetGEOffsetToTarget(0.05f);
+        params.SetPartPoints({{25.4f, -50.8f, 2}});
+    });
+    Start();
+    quorvex::qvIQuorvexVerification& service = hostFacade.GetVerificationService();
+    hostFacade.SetDisplayUnitSystem(measures::kUnitsInch);
+    service.SetOffsetToTarget(service.GetOffsetToTarget(0) / 25.4f, 0);
+    Gui().SetDisplayUnits(measures::kUnitsInch);
+    // The host's own file, which holds the settings as they were written in millimetres.
+    const std::filesystem::path program = folder / "program.ini";
+    std::filesystem::copy_file(IniPath().GetWString(), program);
+    Gui().SaveParams(program.wstring(), true);
+    Destroy();
+
+    std::filesystem::remove(IniPath().GetWString());
+    std::filesystem::copy_file(program, IniPath().GetWString());
+    hostFacade.SetDisplayUnitSystem(measures::kUnitsMetric);
+    service.SetOffsetToTarget(0, 0);
+    Start();
+    EXPECT_FLOAT_EQ(service.GetOffsetToTarget(0), 0.05f);
+    EXPECT_THAT(Controller().GetMeasureBar().GetPickedPoints(), ElementsAre(IsPoint(25.4f, -50.8f, 2)));
 }
 
 TEST_F(Parameters, KeepEntriesLeavesTheFileAsItIs)
@@ -156,5 +189,62 @@ TEST_F(Parameters, TheAutoQualityDrawRunsFromReadyUntilTheVerifierGoes)
     EXPECT_THAT(log.Only({"SetQualityDrawNotifier", "RefineRegions", "StopQualityDraw"}),
                 ElementsAre("SetQualityDrawNotifier()", "RefineRegions(1000, 1)", "StopQualityDraw()"));
 }
+
+// Units that the host's parameters give, which are neither, beside the units shown.
+struct UnitsCase
+{
+    int atAttach; // what the facade shows at the attach
+    int atLoad;   // and at the load
+    int stored;
+    int inForce; // what the load leaves in force and the next save writes
+};
+
+void PrintTo(const UnitsCase& row, std::ostream* out)
+{
+    *out << "stored " << row.stored << ", shown " << row.atAttach << " then " << row.atLoad;
+}
+
+class StoredUnits : public test::PluginTest, public testing::WithParamInterface<UnitsCase>
+{
+};
+
+TEST_P(StoredUnits, ThatAreNeitherAreTakenForTheUnitsShownAndNothingIsConverted)
+{
+    const UnitsCase& row = GetParam();
+    hostFacade.SetDisplayUnitSystem(row.atAttach);
+    Start();
+    hostFacade.SetDisplayUnitSystem(row.atLoad);
+    Params params = StoredParams();
+    params.SetDisplayUnitSystem(row.stored);
+    params.SetGEOffsetToTarget(0.05f);
+    params.SetPartPoints({{1, 2, 3}});
+    params.SetLengthColorScheme(L"0.5,1,0,0;2,0,1,0;max,0,0,1;");
+    Controller().LoadParams(params);
+
+    EXPECT_EQ(hostFacade.GetVerificationService().GetOffsetToTarget(0), 0.05f);
+    EXPECT_THAT(Controller().GetMeasureBar().GetPickedPoints(), ElementsAre(Params::Point{1, 2, 3}));
+    const qvQuorvexColorScheme& scheme = *verifier.GetColorScheme(ColorizationMode::Length);
+    std::vector<float> keys(scheme.GetEntryCount());
+    for (int entry = 0; entry < scheme.GetEntryCount(); ++entry)
+    {
+        float red = 0, green = 0, blue = 0;
+        scheme.GetEntry(entry, &keys[entry], &red, &green, &blue);
+    }
+    EXPECT_THAT(keys, ElementsAre(0.5f, 2, kOpenTop));
+
+    Gui().SaveParams(IniPath(), false);
+    EXPECT_EQ(StoredParams().GetDisplayUnitSystem(), row.inForce);
+    EXPECT_EQ(StoredParams().GetGEOffsetToTarget(), 0.05f);
+}
+
+constexpr int kMetric = measures::kUnitsMetric;
+constexpr int kInch = measures::kUnitsInch;
+
+INSTANTIATE_TEST_SUITE_P(Neither, StoredUnits,
+                         testing::Values(UnitsCase{kMetric, kMetric, 0, kMetric},
+                                         UnitsCase{kMetric, kMetric, 7, kMetric}, UnitsCase{kInch, kInch, 0, kInch},
+                                         UnitsCase{kInch, kInch, 7, kInch},
+                                         // A facade that shows neither leaves the units in force.
+                                         UnitsCase{kInch, 0, 7, kInch}));
 
 } // namespace

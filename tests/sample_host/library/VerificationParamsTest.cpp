@@ -9,7 +9,14 @@ namespace
 {
 
 using Params = qvQuorvexVerificationParams;
+using testing::ElementsAre;
 using testing::HasSubstr;
+
+MATCHER_P3(IsPoint, x, y, z, "")
+{
+    return testing::Value(arg.x, testing::FloatEq(x)) && testing::Value(arg.y, testing::FloatEq(y)) &&
+           testing::Value(arg.z, testing::FloatEq(z));
+}
 
 struct VerificationParams : testing::Test
 {
@@ -80,6 +87,37 @@ TEST_F(VerificationParams, RestoringKeepsTheFilesProgramSettings)
 
     EXPECT_EQ(Open().GetGEOffsetToTarget(), 0.5f);
     EXPECT_EQ(Open().GetAccuracy(), 9);
+}
+
+TEST_F(VerificationParams, TheLengthsThatAreKeptStandInTheUnitsWrittenBesideThem)
+{
+    folder.Write("job.ini", "[verifier]\r\ndisplayUnits=1\r\noffsetToTarget=0.05\r\npartPoints=25.4,-50.8,0;1,2,3\r\n"
+                            "sectionPlaneShift=2.5\r\n");
+    const auto saveIn = [&](int units) {
+        Params written = Open();
+        written.SetRestoreProgramSpecificParams(true);
+        written.SetDisplayUnitSystem(units);
+        written.SetGEOffsetToTarget(9);
+        written.SetPartPoints({});
+        written.SetSectionPlaneShift(9);
+        written.WriteToIni();
+        return Open();
+    };
+    const auto pointsAre = [](float scale) {
+        return ElementsAre(IsPoint(25.4f * scale, -50.8f * scale, 0), IsPoint(scale, 2 * scale, 3 * scale));
+    };
+    constexpr float kInch = 1 / 25.4f;
+
+    const Params inInches = saveIn(measures::kUnitsInch);
+    EXPECT_EQ(inInches.GetDisplayUnitSystem(), measures::kUnitsInch);
+    EXPECT_FLOAT_EQ(inInches.GetGEOffsetToTarget(), 0.05f * kInch);
+    EXPECT_THAT(inInches.GetPartPoints(), pointsAre(kInch));
+    EXPECT_EQ(inInches.GetSectionPlaneShift(), 2.5f) << "in the model's units";
+
+    EXPECT_FLOAT_EQ(saveIn(measures::kUnitsInch).GetGEOffsetToTarget(), 0.05f * kInch) << "converted once";
+    const Params inMillimetres = saveIn(measures::kUnitsMetric);
+    EXPECT_FLOAT_EQ(inMillimetres.GetGEOffsetToTarget(), 0.05f);
+    EXPECT_THAT(inMillimetres.GetPartPoints(), pointsAre(1));
 }
 
 TEST_F(VerificationParams, AFileThatCannotBeWrittenIsAnError)

@@ -122,6 +122,22 @@ TEST_F(Modes, TheModeAndThePartPointsSurviveARestart)
     EXPECT_FALSE(verifier.chunkHandler.IsEmpty());
 }
 
+TEST_F(Modes, EveryStoredPartPointComesBackThoughAClickWouldNotAddIt)
+{
+    // The same point twice, one within a click's reach of it, and more than picking leaves in the list.
+    std::vector<StockPoint> stored{{1, 2, 3}, {1, 2, 3}, {1.01f, 2, 3}};
+    for (int point = 0; point < 101; ++point)
+        stored.push_back({10.0f * static_cast<float>(point), 0, 0});
+    StoreParams([&](auto& params) { params.SetPartPoints(stored); });
+    Controller().LoadParams();
+    EXPECT_EQ(Measure().GetPickedPoints(), stored);
+    EXPECT_EQ(List(IDC_PART_LIST).GetItemCount(), std::ssize(stored));
+    EXPECT_EQ(LabelNames(view).size(), stored.size());
+
+    Gui().SaveParams(IniPath(), false);
+    EXPECT_EQ(StoredParams().GetPartPoints(), stored);
+}
+
 TEST_F(Modes, AStoredModeWithoutAnEntryIsNone)
 {
     for (const int stored : {6, 42})
