@@ -168,171 +168,173 @@ TEST_F(LifeCycle, AVerifierWithoutTheSchemeOfAModeIsRefusedAndTheFacadeMayAttach
     attach();
     EXPECT_EQ(Controller().GetVerifier(), &verifier);
     EXPECT_EQ(hostFacade.GetHandlerCount(), 1u);
-    TEST_F(LifeCycle, AnAttachWithoutAllTheHostsObjectsIsRefusedAndChangesNothing)
+}
+
+TEST_F(LifeCycle, AnAttachWithoutAllTheHostsObjectsIsRefusedAndChangesNothing)
+{
+    Initialise();
+    qvQuorvexVerifierGUI* gui = CreateVerifierGUIFacade();
+    const auto attach = [&](qvQuorvexVerifier* withVerifier, qvQuorvexView* withView) {
+        return test::Thrown<misc::qvException>(
+                   [&] { gui->AttachVerifier(withVerifier, withView, 0, (folder / "job.nc").wstring()); })
+            .GetMessage()
+            .ToUtf8();
+    };
+    EXPECT_EQ(attach(&verifier, nullptr), "The verifier GUI takes a verifier and a view together.");
+    EXPECT_EQ(attach(nullptr, &view), "The verifier GUI takes a verifier and a view together.");
+    view.facade = nullptr;
+    EXPECT_EQ(attach(&verifier, &view), "The view reports no host facade.");
+    view.facade = &hostFacade;
+
+    EXPECT_EQ(GetAttachedCount(), 0u);
+    EXPECT_EQ(Controller().GetVerifier(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(IniPath().GetWString()));
+    gui->AttachVerifier(&verifier, &view, 0, (folder / "job.nc").wstring());
+    FreeVerifierGUIFacade(gui);
+}
+
+TEST_F(LifeCycle, AnUnattachedFacadeIgnoresEventsAndRefusesTheRest)
+{
+    using Gui = qvQuorvexVerifierGUI;
+    Start();
+    const std::unique_ptr<Gui, void (*)(Gui*)> gui(CreateVerifierGUIFacade(), FreeVerifierGUIFacade);
+    for (const auto event : {&Gui::RefreshFromHost, &Gui::OnVerifierReady, &Gui::OnToolChange, &Gui::Deactivate})
+        (*gui.*event)();
+
+    std::vector<misc::qvstring> files;
+    const std::function<void()> operations[] = {
+        [&] { gui->OnPickPoint(0, 0, {}, 0, 0, 0, 0); },
+        [&] { gui->EnableGougeLabels(true); },
+        [&] { gui->EnableExcessLabels(true); },
+        [&] { gui->SaveParams(IniPath(), false); },
+        [&] { gui->ZoomIn(); },
+        [&] { gui->ZoomOut(); },
+        [&] { gui->RemoveAllParts(); },
+        [&] { gui->ClearAll(); },
+        [&] { gui->GetColorizationMode(); },
+        [&] { gui->GetTextureFiles(files); },
+        [&] { gui->GetIniFilePath(); },
+        [&] { gui->SetChunkDetection(true); },
+        [&] { gui->IsChunkDetectionOn(); },
+        [&] { gui->SetDisplayUnits(measures::kUnitsInch); },
+    };
+    for (const auto& operation : operations)
+        EXPECT_THROW(operation(), misc::qvException) << &operation - operations;
+    EXPECT_THAT(log.All(), IsEmpty());
+}
+
+TEST_F(LifeCycle, AControllerDeletedWhileAttachedLeavesNoPointerToItself)
+{
+    Start();
+    Gui().SetChunkDetection(true);
+    HandOverTextures();
+    DestroyVerifierGUIFacade();
+    EXPECT_FALSE(verifier.chunkHandler);
+    EXPECT_EQ(hostFacade.GetHandlerCount(), 0u);
+    EXPECT_EQ(verifier.textures, nullptr);
+
+    // The facade that is left over has no hold on the controller that takes its one's place.
+    Initialise();
+    EXPECT_THROW(Gui().ZoomIn(), misc::qvException);
+    log.Clear();
+    Free();
+    EXPECT_THAT(log.All(), IsEmpty());
+}
+
+TEST_F(LifeCycle, FreeingLetsGoOfTheHostEvenWhenTheSettingsCannotBeSaved)
+{
+    Start();
+    HandOverTextures();
+    std::filesystem::create_directory(IniPath().GetWString());
+    EXPECT_THROW(Free(), misc::qvException);
+
+    EXPECT_EQ(GetAttachedCount(), 0u);
+    EXPECT_EQ(Controller().GetView(), nullptr);
+    EXPECT_EQ(hostFacade.GetHandlerCount(), 0u);
+    EXPECT_EQ(verifier.textures, nullptr);
+}
+
+TEST_F(LifeCycle, AHalfBuiltInstanceIsLoggedNeverAttachedAndTakenDown)
+{
+    Start();
+    test::ScriptedTexts texts;
+    texts.Remove(kTextLabelUnitInch);
+    const test::CapturedStepLog stepLog;
+    const HINSTANCE resources = ModuleState::Current().GetResourceHandle();
+
+    EXPECT_THROW(qvVerifierGUIFacade::InitVerifierGUI(frame.Handle(), 2), misc::qvException);
+    EXPECT_EQ(stepLog.Text(), stepLog.Line(440, L"qvVerifierGUIController::CreateGUI") +
+                                  stepLog.Line(130, L"qvVerifierGUIFacade::InitVerifierGUI"));
+    EXPECT_EQ(ModuleState::Current().GetResourceHandle(), resources);
+    EXPECT_EQ(GetControllerCount(), 2u);
+    EXPECT_THROW(Attach(), misc::qvException);
+}
+
+TEST_F(LifeCycle, ALaterLibraryGivesTheWindowsButNotTheTexts)
+{
+    Initialise();
+    const misc::qvstring title = GetGUIText(kTextOptionsTitle);
+    const std::filesystem::path withoutTexts = test::BesideProgram("qvKeltApp.dll");
+    InitVerifierGUIFacade(withoutTexts.wstring(), frame.Handle(), 1);
+    EXPECT_EQ(GetGUIText(kTextOptionsTitle), title);
+
+    // One that cannot be loaded changes nothing.
+    EXPECT_THROW(LoadResourceModule(folder.Write("broken.dll", "no library").wstring()), misc::qvException);
+    const qvResourceHandleGuard resources;
+    EXPECT_EQ(ModuleState::Current().GetResourceHandle(), ::GetModuleHandleW(withoutTexts.c_str()));
+}
+
+TEST_F(LifeCycle, LoadsTheResourceLibraryThatARelativePathNamesInTheCurrentDirectory)
+{
+    // A search for the library would find another file of each name: beside the program or in the searched folder. A
+    // name with a folder in it is not taken for a module that is loaded already, as the texts' library is.
+    const std::filesystem::path library = test::BesideProgram(L"qvVerifierTexts.dll");
+    const std::filesystem::path here = folder / "here";
+    const std::filesystem::path searched = folder / "searched";
+    const ScopedDllDirectory search(searched);
+    for (const std::filesystem::path& name : {library.filename(), "texts" / library.filename()})
     {
-        Initialise();
-        qvQuorvexVerifierGUI* gui = CreateVerifierGUIFacade();
-        const auto attach = [&](qvQuorvexVerifier* withVerifier, qvQuorvexView* withView) {
-            return test::Thrown<misc::qvException>(
-                       [&] { gui->AttachVerifier(withVerifier, withView, 0, (folder / "job.nc").wstring()); })
-                .GetMessage()
-                .ToUtf8();
-        };
-        EXPECT_EQ(attach(&verifier, nullptr), "The verifier GUI takes a verifier and a view together.");
-        EXPECT_EQ(attach(nullptr, &view), "The verifier GUI takes a verifier and a view together.");
-        view.facade = nullptr;
-        EXPECT_EQ(attach(&verifier, &view), "The view reports no host facade.");
-        view.facade = &hostFacade;
+        SCOPED_TRACE(name.string());
+        for (const std::filesystem::path& place : {here, searched})
+            std::filesystem::create_directories((place / name).parent_path());
+        std::filesystem::copy_file(library, searched / name);
+        const test::ScopedCurrentDirectory current(here);
+        const auto initialise = [&] { InitVerifierGUIFacade(name.wstring(), frame.Handle(), 1); };
+        EXPECT_EQ(test::Thrown<misc::qvException>(initialise).GetMessage(),
+                  L"Verifier GUI resource .dll file was not found");
 
-        EXPECT_EQ(GetAttachedCount(), 0u);
-        EXPECT_EQ(Controller().GetVerifier(), nullptr);
-        EXPECT_FALSE(std::filesystem::exists(IniPath().GetWString()));
-        gui->AttachVerifier(&verifier, &view, 0, (folder / "job.nc").wstring());
-        FreeVerifierGUIFacade(gui);
-    }
-
-    TEST_F(LifeCycle, AnUnattachedFacadeIgnoresEventsAndRefusesTheRest)
-    {
-        using Gui = qvQuorvexVerifierGUI;
-        Start();
-        const std::unique_ptr<Gui, void (*)(Gui*)> gui(CreateVerifierGUIFacade(), FreeVerifierGUIFacade);
-        for (const auto event : {&Gui::RefreshFromHost, &Gui::OnVerifierReady, &Gui::OnToolChange, &Gui::Deactivate})
-            (*gui.*event)();
-
-        std::vector<misc::qvstring> files;
-        const std::function<void()> operations[] = {
-            [&] { gui->OnPickPoint(0, 0, {}, 0, 0, 0, 0); },
-            [&] { gui->EnableGougeLabels(true); },
-            [&] { gui->EnableExcessLabels(true); },
-            [&] { gui->SaveParams(IniPath(), false); },
-            [&] { gui->ZoomIn(); },
-            [&] { gui->ZoomOut(); },
-            [&] { gui->RemoveAllParts(); },
-            [&] { gui->ClearAll(); },
-            [&] { gui->GetColorizationMode(); },
-            [&] { gui->GetTextureFiles(files); },
-            [&] { gui->GetIniFilePath(); },
-            [&] { gui->SetChunkDetection(true); },
-            [&] { gui->IsChunkDetectionOn(); },
-            [&] { gui->SetDisplayUnits(measures::kUnitsInch); },
-        };
-        for (const auto& operation : operations)
-            EXPECT_THROW(operation(), misc::qvException) << &operation - operations;
-        EXPECT_THAT(log.All(), IsEmpty());
-    }
-
-    TEST_F(LifeCycle, AControllerDeletedWhileAttachedLeavesNoPointerToItself)
-    {
-        Start();
-        Gui().SetChunkDetection(true);
-        HandOverTextures();
-        DestroyVerifierGUIFacade();
-        EXPECT_FALSE(verifier.chunkHandler);
-        EXPECT_EQ(hostFacade.GetHandlerCount(), 0u);
-        EXPECT_EQ(verifier.textures, nullptr);
-
-        // The facade that is left over has no hold on the controller that takes its one's place.
-        Initialise();
-        EXPECT_THROW(Gui().ZoomIn(), misc::qvException);
-        log.Clear();
-        Free();
-        EXPECT_THAT(log.All(), IsEmpty());
-    }
-
-    TEST_F(LifeCycle, FreeingLetsGoOfTheHostEvenWhenTheSettingsCannotBeSaved)
-    {
-        Start();
-        HandOverTextures();
-        std::filesystem::create_directory(IniPath().GetWString());
-        EXPECT_THROW(Free(), misc::qvException);
-
-        EXPECT_EQ(GetAttachedCount(), 0u);
-        EXPECT_EQ(Controller().GetView(), nullptr);
-        EXPECT_EQ(hostFacade.GetHandlerCount(), 0u);
-        EXPECT_EQ(verifier.textures, nullptr);
-    }
-
-    TEST_F(LifeCycle, AHalfBuiltInstanceIsLoggedNeverAttachedAndTakenDown)
-    {
-        Start();
-        test::ScriptedTexts texts;
-        texts.Remove(kTextLabelUnitInch);
-        const test::CapturedStepLog stepLog;
-        const HINSTANCE resources = ModuleState::Current().GetResourceHandle();
-
-        EXPECT_THROW(qvVerifierGUIFacade::InitVerifierGUI(frame.Handle(), 2), misc::qvException);
-        EXPECT_EQ(stepLog.Text(), stepLog.Line(440, L"qvVerifierGUIController::CreateGUI") +
-                                      stepLog.Line(130, L"qvVerifierGUIFacade::InitVerifierGUI"));
-        EXPECT_EQ(ModuleState::Current().GetResourceHandle(), resources);
-        EXPECT_EQ(GetControllerCount(), 2u);
-        EXPECT_THROW(Attach(), misc::qvException);
-    }
-
-    TEST_F(LifeCycle, ALaterLibraryGivesTheWindowsButNotTheTexts)
-    {
-        Initialise();
-        const misc::qvstring title = GetGUIText(kTextOptionsTitle);
-        const std::filesystem::path withoutTexts = test::BesideProgram("qvKeltApp.dll");
-        InitVerifierGUIFacade(withoutTexts.wstring(), frame.Handle(), 1);
-        EXPECT_EQ(GetGUIText(kTextOptionsTitle), title);
-
-        // One that cannot be loaded changes nothing.
-        EXPECT_THROW(LoadResourceModule(folder.Write("broken.dll", "no library").wstring()), misc::qvException);
-        const qvResourceHandleGuard resources;
-        EXPECT_EQ(ModuleState::Current().GetResourceHandle(), ::GetModuleHandleW(withoutTexts.c_str()));
-    }
-
-    TEST_F(LifeCycle, LoadsTheResourceLibraryThatARelativePathNamesInTheCurrentDirectory)
-    {
-        // A search for the library would find another file of each name: beside the program or in the searched folder.
-        // A name with a folder in it is not taken for a module that is loaded already, as the texts' library is.
-        const std::filesystem::path library = test::BesideProgram(L"qvVerifierTexts.dll");
-        const std::filesystem::path here = folder / "here";
-        const std::filesystem::path searched = folder / "searched";
-        const ScopedDllDirectory search(searched);
-        for (const std::filesystem::path& name : {library.filename(), "texts" / library.filename()})
+        std::filesystem::copy_file(library, here / name);
+        initialise();
+        const HMODULE checked = ::GetModuleHandleW((here / name).c_str());
+        ASSERT_NE(checked, nullptr);
+        // The texts, and the resource handle that the dialogs and menus come from.
+        EXPECT_EQ(interact::GetResourceDll()->GetModule(), checked);
         {
-            SCOPED_TRACE(name.string());
-            for (const std::filesystem::path& place : {here, searched})
-                std::filesystem::create_directories((place / name).parent_path());
-            std::filesystem::copy_file(library, searched / name);
-            const test::ScopedCurrentDirectory current(here);
-            const auto initialise = [&] { InitVerifierGUIFacade(name.wstring(), frame.Handle(), 1); };
-            EXPECT_EQ(test::Thrown<misc::qvException>(initialise).GetMessage(),
-                      L"Verifier GUI resource .dll file was not found");
-
-            std::filesystem::copy_file(library, here / name);
-            initialise();
-            const HMODULE checked = ::GetModuleHandleW((here / name).c_str());
-            ASSERT_NE(checked, nullptr);
-            // The texts, and the resource handle that the dialogs and menus come from.
-            EXPECT_EQ(interact::GetResourceDll()->GetModule(), checked);
-            {
-                const qvResourceHandleGuard resources;
-                EXPECT_EQ(ModuleState::Current().GetResourceHandle(), checked);
-            }
-
-            // Both let go of the copy, so that its folder can be removed and the next name chooses the texts anew.
-            Destroy();
-            interact::GetResourceDll()->Unload();
-            GetResourceModuleHolder() = {};
-            EXPECT_EQ(::GetModuleHandleW((here / name).c_str()), nullptr);
+            const qvResourceHandleGuard resources;
+            EXPECT_EQ(ModuleState::Current().GetResourceHandle(), checked);
         }
-    }
 
-    TEST_F(LifeCycle, TheHostsModuleStateHoldsDuringAnEventAndNoLonger)
-    {
-        Start();
-        ModuleState callers(nullptr);
-        const ScopedModuleState scope(&callers);
-        const ModuleState* seen = nullptr;
-        log.On("SetGougesAfterFF", [&] {
-            seen = &ModuleState::Current();
-            throw std::range_error("");
-        });
-        EXPECT_THROW(Gui().OnVerifierReady(), std::range_error);
-        EXPECT_EQ(seen, guiService.GetModuleState());
-        EXPECT_EQ(&ModuleState::Current(), &callers);
+        // Both let go of the copy, so that its folder can be removed and the next name chooses the texts anew.
+        Destroy();
+        interact::GetResourceDll()->Unload();
+        GetResourceModuleHolder() = {};
+        EXPECT_EQ(::GetModuleHandleW((here / name).c_str()), nullptr);
     }
+}
+
+TEST_F(LifeCycle, TheHostsModuleStateHoldsDuringAnEventAndNoLonger)
+{
+    Start();
+    ModuleState callers(nullptr);
+    const ScopedModuleState scope(&callers);
+    const ModuleState* seen = nullptr;
+    log.On("SetGougesAfterFF", [&] {
+        seen = &ModuleState::Current();
+        throw std::range_error("");
+    });
+    EXPECT_THROW(Gui().OnVerifierReady(), std::range_error);
+    EXPECT_EQ(seen, guiService.GetModuleState());
+    EXPECT_EQ(&ModuleState::Current(), &callers);
+}
 
 } // namespace
