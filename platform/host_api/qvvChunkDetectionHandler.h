@@ -9,7 +9,10 @@ class qvvChunkDetectionHandler
 public:
     // A search begins.
     virtual void OnChunkDetectionStarted() {}
-    // The stock has fallen into more pieces.
+    // The stock has fallen into more pieces. Call it only then, as a cut or a new precision finds them, and not after a
+    // change that cuts nothing, such as one of units: while the measurement panel picks part points or removes chunks,
+    // it removes the pieces at the part points. In part evaluation it only lists the parts again, which a
+    // RefreshFromHost has emptied: the sample host calls it after each refresh in that mode.
     virtual void OnChunksDetected() = 0;
 
     virtual ~qvvChunkDetectionHandler() = default;

@@ -43,8 +43,6 @@ public:
     void RequireFree() const;
     // Takes the first controller that is free, or throws as RequireFree does.
     qvVerifierGUIController& Bind();
-    // Throws what Bind would throw, and takes nothing.
-    void RequireFree() const;
 
     // Null while it holds none.
     qvVerifierGUIController* Get() const;
