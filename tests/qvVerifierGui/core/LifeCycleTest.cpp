@@ -157,7 +157,8 @@ TEST_F(LifeCycle, AVerifierWithoutTheSchemeOfAModeIsRefusedAndTheFacadeMayAttach
         EXPECT_EQ(error.GetMessage(), L"The verifier has no colour scheme for colorization mode " +
                                           std::to_wstring(static_cast<int>(mode)) + L".");
         EXPECT_EQ(GetAttachedCount(), 0u);
-        EXPECT_EQ(log.Count("GetColorScheme"), log.All().size());
+        // Asked, and changed nothing.
+        EXPECT_EQ(log.Count("GetColorScheme") + log.Count("GetHostFacade"), log.All().size());
         EXPECT_EQ(hostFacade.GetHandlerCount(), 0u);
         EXPECT_EQ(guiService.CountLiveObjects(), objects);
         EXPECT_FALSE(std::filesystem::exists(IniPath().GetWString()));

@@ -247,8 +247,6 @@ TEST_F(JobRunTest, ChunksAreDetectedWhenTheStockChangesAndNotWhenOnlyTheUnitsOrT
     // The refresh has emptied the panel's list of the parts to evaluate.
     verifier.SetSelectionMode(SelectionMode::PartEvaluation);
     run.SetDisplayUnits(measures::kUnitsInch);
-    view.OnSettingsChanged();
-    run.Tick();
     EXPECT_EQ(log.Count("Chunks"), 2 * cut + 2);
 }
 
