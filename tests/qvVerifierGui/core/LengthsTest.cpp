@@ -1,4 +1,5 @@
-// Every length that the plug-in keeps, shows or stores, taken through millimetres, inches and millimetres again.
+// Every length that the plug-in keeps, shows or stores, taken into the other units, through a save and a restart in
+// them, and back.
 #include "foundation/system/qvMeasurable.h"
 #include "foundation/text/Conversions.h"
 #include "qvVerifierGui/panels/colorization/ColorSchemeText.h"
@@ -20,6 +21,7 @@ enum class Kind
     Length,    // in the units shown
     PerLength, // a quantity per unit shown
     Model,     // in the model's units, whatever is shown
+    Number,    // no length at all
 };
 
 class Lengths;
@@ -28,15 +30,22 @@ using L = Lengths;
 
 constexpr unsigned short kTypedDecimals = 6;
 
+// What a row reads: one number, or the keys of a scheme in their order, the open top left out.
+struct Values
+{
+    Values(double value) : numbers{value} {}
+    Values(std::vector<double> keys) : numbers(std::move(keys)), areKeys(true) {}
+    std::vector<double> numbers;
+    bool areKeys = false;
+};
+
 struct LengthRow
 {
     const char* name;
     Kind kind;
-    double first; // in millimetres
+    double first; // in the units of the first start; a row that reads keys takes them as they are first read
     std::function<void(Lengths&, double)> set;
-    std::function<double(Lengths&)> read;
-    // What a text with a fixed number of decimals may be off in inches.
-    double shownRounding = 0;
+    std::function<Values(Lengths&)> read;
 };
 
 void PrintTo(const LengthRow& row, std::ostream* out)
@@ -44,17 +53,26 @@ void PrintTo(const LengthRow& row, std::ostream* out)
     *out << row.name;
 }
 
-class Lengths : public ColorizationTest, public testing::WithParamInterface<LengthRow>
+// A row, and the units that the host shows at the first start.
+using LengthCase = std::tuple<LengthRow, int>;
+
+class Lengths : public ColorizationTest, public testing::WithParamInterface<LengthCase>
 {
 protected:
     void SetUp() override
     {
         verifier.precision = 0.05f;
+        ConvertHostValues(std::get<int>(GetParam()));
         Start();
     }
 
     // What the sample host does: it converts its own values, then tells the plug-in.
     void ChangeUnits(int units)
+    {
+        ConvertHostValues(units);
+        Gui().SetDisplayUnits(units);
+    }
+    void ConvertHostValues(int units)
     {
         const auto factor = static_cast<float>(measures::GetUnitsScaleFactor(hostFacade.GetDisplayUnitSystem(), units));
         hostFacade.SetDisplayUnitSystem(units);
@@ -64,7 +82,17 @@ protected:
         verifier.precision *= factor;
         view.gradientStep *= factor;
         view.deviationStep *= factor;
-        Gui().SetDisplayUnits(units);
+    }
+
+    // The host closes and starts again in the units that it showed. Its verifier is a new one, and whatever the
+    // plug-in handed the host must come from the ini file again; the host keeps its threshold itself.
+    void RestartAsNew()
+    {
+        Destroy();
+        verifier.schemes = {};
+        verifier.SetSectionPlane({0, 1, 0}, 0, false);
+        hostFacade.GetVerificationService().SetOffsetToTarget(0, 0);
+        Start();
     }
 
 public:
@@ -78,14 +106,33 @@ public:
         EXPECT_EQ(stored.GetDisplayUnitSystem(), hostFacade.GetDisplayUnitSystem());
         return stored;
     }
+    // Into a file that holds the settings in the units shown.
     void Store(const std::function<void(Params&)>& change)
     {
+        Gui().SaveParams(IniPath(), false);
         StoreParams(change);
         Gui().OnVerifierReady();
     }
-    static ValueRange KeysOf(const misc::qvstring& text, ColorizationMode mode)
+    static std::vector<double> KeysOf(const misc::qvstring& text, ColorizationMode mode)
     {
-        return RangeOfKeys(ToColorMap(ParseSchemeText(text, mode)));
+        return ClosedKeys(ParseSchemeText(text, mode));
+    }
+    static std::vector<double> KeysListed() { return ClosedKeys(ListEntries(Rows().GetEntries())); }
+    static std::vector<double> ClosedKeys(const std::vector<SchemeEntry>& entries)
+    {
+        std::vector<double> keys;
+        for (const SchemeEntry& entry : entries)
+        {
+            if (entry.key != kOpenTop)
+                keys.push_back(entry.key);
+        }
+        return keys;
+    }
+    // A whole user-defined range around 0.
+    void TypeLimitsInGrid(ColorizationMode mode, int firstRow, double limit)
+    {
+        TypeInGrid(mode, firstRow, -limit);
+        TypeInGrid(mode, firstRow + 1, limit);
     }
 
     // A value of the grid, which must name the units shown.
@@ -93,7 +140,7 @@ public:
     {
         const std::string text = misc::qvstring(Cells().GetCell(row, 1).text).ToUtf8();
         EXPECT_TRUE(text.ends_with(InInches() ? "in" : "mm")) << text;
-        return std::stod(text);
+        return FromText(text);
     }
     void TypeInGrid(ColorizationMode mode, int row, double value)
     {
@@ -124,7 +171,7 @@ public:
             ClickButton(dialog, IDOK);
         });
         EXPECT_TRUE(Toolbar(PaneKind::Options).Click(ID_PARAMETERS));
-        return std::stod(text);
+        return FromText(text);
     }
     // The resolution that the save dialog proposes; the dialog is cancelled.
     double SaveDialogResolution()
@@ -132,13 +179,31 @@ public:
         std::string text;
         user.OnNextDialog([&](HWND dialog) { text = TextOf(dialog, IDC_SAVE_RESOLUTION); });
         EXPECT_TRUE(Toolbar(PaneKind::Options).Click(ID_SAVE_STOCK));
-        return std::stod(text);
+        return FromText(text);
     }
 
-    void Check(double value, double expected, double rounding = 0) const
+    // A number shown may be off by half its last decimal.
+    double FromText(const std::string& text) const
     {
-        EXPECT_NEAR(value, expected, std::max(std::abs(expected) * 1e-6, rounding))
-            << (InInches() ? "in inches" : "in millimetres");
+        const std::size_t point = std::min(text.find('.'), text.size() - 1);
+        const std::size_t decimals = std::min(text.find_first_not_of("0123456789", point + 1), text.size()) - point - 1;
+        m_textRounding = std::max(m_textRounding, 0.5 * std::pow(10.0, -static_cast<double>(decimals)));
+        return std::stod(text);
+    }
+    Values Read(const LengthRow& row)
+    {
+        m_textRounding = 0;
+        return row.read(*this);
+    }
+    void Check(const LengthRow& row, const std::vector<double>& expected, const char* when)
+    {
+        const std::vector<double> values = Read(row).numbers;
+        ASSERT_EQ(values.size(), expected.size()) << when;
+        for (std::size_t index = 0; index < values.size(); ++index)
+        {
+            EXPECT_NEAR(values[index], expected[index], std::max(std::abs(expected[index]) * 1e-6, m_textRounding))
+                << when << (InInches() ? ", in inches" : ", in millimetres") << ", number " << index;
+        }
     }
 
     // The first part point: its row in the measurement panel, and where its label is.
@@ -150,7 +215,7 @@ public:
     {
         const std::vector<std::string> column = ColumnTexts(PanelOf(PaneKind::Measure).List(IDC_PART_LIST), 0);
         EXPECT_EQ(column.size(), 1u);
-        return column.empty() ? 0 : std::stod(column.front());
+        return column.empty() ? 0 : FromText(column.front());
     }
     double PartLabel() const
     {
@@ -163,26 +228,37 @@ public:
         return 0;
     }
     // The precision that the options bar shows.
-    double ShownPrecision() const { return std::stod(std::string(TextOf(Bar(PaneKind::Options), IDC_PRECISION))); }
+    double ShownPrecision() const { return FromText(TextOf(Bar(PaneKind::Options), IDC_PRECISION)); }
 
     void SetHostOffset(double value) { hostFacade.GetVerificationService().SetOffsetToTarget(float(value), 0); }
     void SetHostThreshold(double value) { hostFacade.GetVerificationService().SetRelativeThreshold(float(value), 0); }
     void SetSectionShift(double value) { verifier.SetSectionPlane({0, 0, 1}, float(value), true); }
+
+private:
+    mutable double m_textRounding = 0;
 };
 
-TEST_P(Lengths, KeepsItsSizeThroughInchesAndBack)
+// The value is set in the units of the first start, saved in the others, and taken back.
+TEST_P(Lengths, KeepsItsSizeThroughTheOtherUnitsAndARestartInThem)
 {
-    const LengthRow& row = GetParam();
-    const double inches = measures::GetUnitsScaleFactor(measures::kUnitsMetric, measures::kUnitsInch);
-    const double inInches = row.kind == Kind::Length      ? row.first * inches
-                            : row.kind == Kind::PerLength ? row.first / inches
-                                                          : row.first;
+    const auto& [row, first] = GetParam();
+    const int other = first == measures::kUnitsMetric ? measures::kUnitsInch : measures::kUnitsMetric;
+    const double factor = measures::GetUnitsScaleFactor(first, other);
     row.set(*this, row.first);
-    Check(row.read(*this), row.first);
-    ChangeUnits(measures::kUnitsInch);
-    Check(row.read(*this), inInches, row.shownRounding);
-    ChangeUnits(measures::kUnitsMetric);
-    Check(row.read(*this), row.first);
+    const Values asSet = Read(row);
+    const std::vector<double> reference = asSet.areKeys ? asSet.numbers : std::vector{row.first};
+    ASSERT_FALSE(reference.empty());
+    Check(row, reference, "as set");
+    std::vector<double> inOther = reference;
+    for (double& value : inOther)
+        value = row.kind == Kind::Length ? value * factor : row.kind == Kind::PerLength ? value / factor : value;
+
+    ChangeUnits(other);
+    Check(row, inOther, "in the other units");
+    RestartAsNew();
+    Check(row, inOther, "after a restart in them");
+    ChangeUnits(first);
+    Check(row, reference, "back");
 }
 
 // A tolerance of the tool parts, as the file gives it.
@@ -193,15 +269,19 @@ LengthRow ToleranceRow(const char* name, double first, void (P::*set)(float), fl
             [=](L& test) -> double { return (test.Stored().*get)(); }};
 }
 
+LengthRow NumberSchemeRow(const char* name, ColorizationMode mode, const wchar_t* text,
+                          void (P::*set)(const misc::qvstring&), const misc::qvstring& (P::*get)() const)
+{
+    return {name, Kind::Number, 0, [=](L& test, double) { test.Store([&](P& params) { (params.*set)(text); }); },
+            [=](L& test) { return L::KeysOf((test.Stored().*get)(), mode); }};
+}
+
 LengthRow TextureRow(const char* name, void (P::*set)(float), float (P::*get)() const)
 {
     return {name, Kind::Model, 25.4,
             [=](L& test, double value) { test.Store([&](P& params) { (params.*set)(static_cast<float>(value)); }); },
             [=](L& test) -> double { return (test.Stored().*get)(); }};
 }
-
-// Six decimals: what such a field may be off, in inches.
-constexpr double kFieldRounding = 5e-7;
 
 const LengthRow kRows[] = {
     // The save dialog and its stored resolution.
@@ -228,14 +308,14 @@ const LengthRow kRows[] = {
     {"OffsetToTargetStored", Kind::Length, 0.254, [](L& test, double value) { test.SetHostOffset(value); },
      [](L& test) -> double { return test.Stored().GetGEOffsetToTarget(); }},
     {"ParametersOffset", Kind::Length, 0.05, [](L& test, double value) { test.SetHostOffset(value); },
-     [](L& test) { return test.ParametersField(IDC_TARGET_OFFSET); }, kFieldRounding},
+     [](L& test) { return test.ParametersField(IDC_TARGET_OFFSET); }},
     {"ParametersThreshold", Kind::Length, 0.05, [](L& test, double value) { test.SetHostThreshold(value); },
-     [](L& test) { return test.ParametersField(IDC_THRESHOLD); }, kFieldRounding},
+     [](L& test) { return test.ParametersField(IDC_THRESHOLD); }},
     {"ParametersResolution", Kind::Length, 0.05,
      [](L& test, double value) {
          test.Store([&](P& params) { params.SetSTLResolutionForToolChangeBasedSave(value); });
      },
-     [](L& test) { return test.ParametersField(IDC_TOOL_CHANGE_RESOLUTION); }, kFieldRounding},
+     [](L& test) { return test.ParametersField(IDC_TOOL_CHANGE_RESOLUTION); }},
     {"ParametersSectionShift", Kind::Model, 2.54, [](L& test, double value) { test.SetSectionShift(value); },
      [](L& test) { return test.ParametersField(IDC_SECTION_SHIFT); }},
     {"SectionShiftStored", Kind::Model, 2.54, [](L& test, double value) { test.SetSectionShift(value); },
@@ -263,7 +343,7 @@ const LengthRow kRows[] = {
     {"PartPointStored", Kind::Length, 25.4, [](L& test, double value) { test.StorePartPoint(value); },
      [](L& test) -> double { return test.Stored().GetPartPoints().at(0).x; }},
     {"PartPointRow", Kind::Length, 25.4, [](L& test, double value) { test.StorePartPoint(value); },
-     [](L& test) { return test.PartRow(); }, kFieldRounding},
+     [](L& test) { return test.PartRow(); }},
     {"PartPointLabel", Kind::Length, 25.4, [](L& test, double value) { test.StorePartPoint(value); },
      [](L& test) { return test.PartLabel(); }},
 
@@ -271,23 +351,25 @@ const LengthRow kRows[] = {
     {"LengthGridMaximum", Kind::Length, 2.54, [](L& test, double value) { test.TypeInGrid(Length, 2, value); },
      [](L& test) { return test.Shown(2); }},
     {"LengthKeysStored", Kind::Length, 2.54, [](L& test, double value) { test.TypeInGrid(Length, 2, value); },
-     [](L& test) { return L::KeysOf(test.Stored().GetLengthColorScheme(), Length).maximum; }},
+     [](L& test) { return L::KeysOf(test.Stored().GetLengthColorScheme(), Length); }},
     {"HeightChangeGridMinimum", Kind::Length, -2.54,
      [](L& test, double value) { test.TypeInGrid(HeightChange, 1, value); }, [](L& test) { return test.Shown(1); }},
     {"HeightChangeKeysStored", Kind::Length, -2.54,
      [](L& test, double value) { test.TypeInGrid(HeightChange, 1, value); },
-     [](L& test) { return L::KeysOf(test.Stored().GetHeightchangeColorScheme(), HeightChange).minimum; }},
+     [](L& test) { return L::KeysOf(test.Stored().GetHeightchangeColorScheme(), HeightChange); }},
     {"OrientationChangeGridMaximum", Kind::PerLength, 2.54,
      [](L& test, double value) { test.TypeInGrid(OrientationChange, 2, value); },
      [](L& test) { return test.Shown(2); }},
     {"OrientationChangeKeysStored", Kind::PerLength, 2.54,
      [](L& test, double value) { test.TypeInGrid(OrientationChange, 2, value); },
-     [](L& test) { return L::KeysOf(test.Stored().GetOrientationchangeColorScheme(), OrientationChange).maximum; }},
+     [](L& test) { return L::KeysOf(test.Stored().GetOrientationchangeColorScheme(), OrientationChange); }},
     {"UserDefinedDeviationGridMaximum", Kind::Length, 2.54,
      [](L& test, double value) { test.TypeInGrid(Comparison, 4, value); }, [](L& test) { return test.Shown(4); }},
-    {"UserDefinedDeviationKeysStored", Kind::Length, 2.54,
-     [](L& test, double value) { test.TypeInGrid(Comparison, 4, value); },
-     [](L& test) { return L::KeysOf(test.Stored().GetComparisonColorScheme(), Comparison).maximum; }},
+    {"UserDefinedDeviationKeysStored", Kind::Length, 0.05,
+     [](L& test, double value) { test.TypeLimitsInGrid(Comparison, 3, value); },
+     [](L& test) { return L::KeysOf(test.Stored().GetComparisonColorScheme(), Comparison); }},
+    {"UserDefinedDeviationKeysListed", Kind::Length, 0.05,
+     [](L& test, double value) { test.TypeLimitsInGrid(Comparison, 3, value); }, [](L&) { return L::KeysListed(); }},
     {"DeviationOffsetGrid", Kind::Length, 2.54, [](L& test, double value) { test.TypeInGrid(Comparison, 1, value); },
      [](L& test) { return test.Shown(1); }},
     {"DeviationOffsetStored", Kind::Length, 2.54, [](L& test, double value) { test.TypeInGrid(Comparison, 1, value); },
@@ -305,10 +387,22 @@ const LengthRow kRows[] = {
      [](L& test) { return test.ShownAgain(Comparison, 4); }},
     {"UserDefinedDeviationKeysStoredWhileHidden", Kind::Length, 2.54,
      [](L& test, double value) { test.TypeInHiddenGrid(Comparison, 4, value); },
-     [](L& test) { return L::KeysOf(test.Stored().GetComparisonColorScheme(), Comparison).maximum; }},
+     [](L& test) { return L::KeysOf(test.Stored().GetComparisonColorScheme(), Comparison); }},
     {"DeviationOffsetGridWhileHidden", Kind::Length, 2.54,
      [](L& test, double value) { test.TypeInHiddenGrid(Comparison, 1, value); },
      [](L& test) { return test.ShownAgain(Comparison, 1); }},
+
+    // The schemes of numbers, as they are stored.
+    NumberSchemeRow("ToolNumberKeysStored", ToolNumber, L"2,1,0,0;5,0,1,0;", &P::SetToolNumberColorScheme,
+                    &P::GetToolNumberColorScheme),
+    NumberSchemeRow("OperationNumberKeysStored", OperationNumber, L"1,1,0,0;2,0,1,0;3,0,0,1;",
+                    &P::SetOperationNumberColorScheme, &P::GetOperationNumberColorScheme),
+    NumberSchemeRow("MarkedPartsKeysStored", MarkParts, L"1,1,0,0;2,0,0,1;", &P::SetMarkPartsColorScheme,
+                    &P::GetMarkPartsColorScheme),
+    NumberSchemeRow("GougeExcessKeysStored", GougeExcess, L"-0.1,1,0,0;0.1,0,1,0;max,0,0,1;",
+                    &P::SetGougeExcessColorScheme, &P::GetGougeExcessColorScheme),
+    NumberSchemeRow("RemovedMaterialKeysStored", RemovedMaterial, L"1,0.5,0.5,0.5;", &P::SetRemovedmaterialColorScheme,
+                    &P::GetRemovedmaterialColorScheme),
 
     // The sizes at which the textures repeat on the stock.
     TextureRow("TextureCutWidthStored", &P::SetTextureCutWidth, &P::GetTextureCutWidth),
@@ -317,8 +411,16 @@ const LengthRow kRows[] = {
     TextureRow("TextureUncutHeightStored", &P::SetTextureUnCutHeight, &P::GetTextureUnCutHeight),
 };
 
-INSTANTIATE_TEST_SUITE_P(Every, Lengths, testing::ValuesIn(kRows),
-                         [](const testing::TestParamInfo<LengthRow>& row) { return std::string(row.param.name); });
+std::string CaseName(const testing::TestParamInfo<LengthCase>& info)
+{
+    const auto& [row, first] = info.param;
+    return std::string(row.name) + (first == measures::kUnitsMetric ? "FromMillimetres" : "FromInches");
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Lengths,
+                         testing::Combine(testing::ValuesIn(kRows),
+                                          testing::Values(measures::kUnitsMetric, measures::kUnitsInch)),
+                         CaseName);
 
 } // namespace
 } // namespace test
