@@ -29,6 +29,7 @@ using P = Params;
 using L = Lengths;
 
 constexpr unsigned short kTypedDecimals = 6;
+constexpr char kToolChangePath[] = "C:\\parts\\part.stl";
 
 // What a row reads: one number, or the keys of a scheme in their order, the open top left out.
 struct Values
@@ -46,6 +47,8 @@ struct LengthRow
     double first; // in the units of the first start; a row that reads keys takes them as they are first read
     std::function<void(Lengths&, double)> set;
     std::function<Values(Lengths&)> read;
+    // For a row that reads several numbers other than keys.
+    std::vector<double> firstNumbers = {};
 };
 
 void PrintTo(const LengthRow& row, std::ostream* out)
@@ -91,6 +94,9 @@ protected:
         Destroy();
         verifier.schemes = {};
         verifier.SetSectionPlane({0, 1, 0}, 0, false);
+        verifier.selectionMode = SelectionMode::None;
+        view.machineKind = MachineKind::ThreePlusTwoAxis;
+        view.checkMask = view.cutMask = 0;
         hostFacade.GetVerificationService().SetOffsetToTarget(0, 0);
         Start();
     }
@@ -209,7 +215,10 @@ public:
     // The first part point: its row in the measurement panel, and where its label is.
     void StorePartPoint(double x)
     {
-        Store([&](P& params) { params.SetPartPoints({{static_cast<float>(x), 0, 0}}); });
+        Store([&](P& params) {
+            params.SetSelectionMode(SelectionMode::PartPoints);
+            params.SetPartPoints({{static_cast<float>(x), 0, 0}});
+        });
     }
     double PartRow() const
     {
@@ -230,6 +239,142 @@ public:
     // The precision that the options bar shows.
     double ShownPrecision() const { return FromText(TextOf(Bar(PaneKind::Options), IDC_PRECISION)); }
 
+    // A range made anew from the host's threshold and the offset that the plug-in keeps for it.
+    void ChooseGougeExcessRange(double threshold)
+    {
+        SetHostThreshold(threshold);
+        SetHostOffset(threshold / 5);
+        Choose(Comparison);
+        ChooseRangeType(RangeType::GougeExcess);
+    }
+    std::vector<double> KeysHandedOver()
+    {
+        Click(ID_REFRESH_SCENE);
+        return ClosedKeys(ListEntries(*verifier.schemes.Find(Comparison)));
+    }
+
+    // The chunk action removes the pieces at the part points.
+    double PartPointHandedOver()
+    {
+        verifier.chunkPoints.clear();
+        EXPECT_TRUE(Toolbar(PaneKind::Measure).Click(ID_CHUNK_ACTION));
+        EXPECT_EQ(verifier.chunkPoints.size(), 1u);
+        return verifier.chunkPoints.empty() ? 0 : verifier.chunkPoints.front().x;
+    }
+
+    // The options bar's settings, stored and handed to the view and the service.
+    void StoreOptions()
+    {
+        Store([](P& params) {
+            params.SetWorkpieceRepresentations(MachineKind::ThreeAxis);
+            params.SetAutoModel(false);
+            params.SetCheckEdge(false);
+            params.SetCheckNCEdge(true);
+            params.SetCheckArbor(false);
+            params.SetCheckHolder(true);
+            params.SetCutEdge(true);
+            params.SetCutNCEdge(true);
+            params.SetCutArbor(false);
+            params.SetCutHolder(false);
+            params.EnableShowGougeExcessForUncut(true);
+            params.SetKeyTolerance(P::KeyTolerance::Accuracy);
+            params.SetAccuracy(37);
+            params.SetAccuracySizeMin3(110);
+            params.SetAccuracySizeMed3(220);
+            params.SetAccuracySizeMax3(330);
+            params.SetAccuracySizeMin32(140);
+            params.SetAccuracySizeMed32(250);
+            params.SetAccuracySizeMax32(360);
+        });
+        Gui().RefreshFromHost();
+    }
+    std::vector<double> Options()
+    {
+        const P stored = Stored();
+        return {double(stored.GetWorkpieceRepresentations()),
+                double(stored.IsAutoModel()),
+                double(stored.IsCheckEdge()),
+                double(stored.IsCheckNCEdge()),
+                double(stored.IsCheckArbor()),
+                double(stored.IsCheckHolder()),
+                double(stored.IsCutEdge()),
+                double(stored.IsCutNCEdge()),
+                double(stored.IsCutArbor()),
+                double(stored.IsCutHolder()),
+                double(stored.IsShowingGougeExcessForUncutEnabled()),
+                double(stored.GetKeyTolerance()),
+                double(stored.GetAccuracy()),
+                double(stored.GetAccuracySizeMin3()),
+                double(stored.GetAccuracySizeMed3()),
+                double(stored.GetAccuracySizeMax3()),
+                double(stored.GetAccuracySizeMin32()),
+                double(stored.GetAccuracySizeMed32()),
+                double(stored.GetAccuracySizeMax32()),
+                double(view.machineKind),
+                double(view.checkMask),
+                double(view.cutMask),
+                double(hostFacade.GetVerificationService().GetShowForUncut(0))};
+    }
+
+    // The modes of the panels.
+    void StoreModes()
+    {
+        Store([](P& params) {
+            params.SetSelectionMode(SelectionMode::PartPoints);
+            params.SetWorkpieceDrawModes(Length);
+            params.SetChangeFluteColor(true);
+        });
+    }
+    std::vector<double> Modes()
+    {
+        const P stored = Stored();
+        return {double(stored.GetSelectionMode()), double(stored.GetWorkpieceDrawModes()),
+                double(stored.GetChangeFluteColor()), double(verifier.selectionMode), double(List().GetMode())};
+    }
+
+    // The Parameters dialog's other fields, after they have gone to the host with OK.
+    void SetParameters()
+    {
+        user.OnNextDialog([](HWND dialog) {
+            Type(dialog, IDC_SECTION_NORMAL_X, "1");
+            Type(dialog, IDC_SECTION_NORMAL_Y, "2");
+            Type(dialog, IDC_SECTION_NORMAL_Z, "3");
+            ClickButton(dialog, IDC_SECTION_ENABLE);
+            ClickButton(dialog, IDC_SHOW_FOR_UNCUT);
+            ClickButton(dialog, IDC_SAVE_AT_TOOL_CHANGE);
+            Type(dialog, IDC_TOOL_CHANGE_PATH, kToolChangePath);
+            ClickButton(dialog, IDOK);
+        });
+        EXPECT_TRUE(Toolbar(PaneKind::Options).Click(ID_PARAMETERS));
+    }
+    std::vector<double> ParametersSwitches()
+    {
+        std::vector<double> numbers;
+        user.OnNextDialog([&](HWND dialog) {
+            for (const int id : {IDC_SECTION_NORMAL_X, IDC_SECTION_NORMAL_Y, IDC_SECTION_NORMAL_Z})
+                numbers.push_back(FromText(TextOf(dialog, id)));
+            for (const int id : {IDC_SECTION_ENABLE, IDC_SHOW_FOR_UNCUT, IDC_SAVE_AT_TOOL_CHANGE})
+                numbers.push_back(IsTicked(dialog, id));
+            numbers.push_back(TextOf(dialog, IDC_TOOL_CHANGE_PATH) == kToolChangePath);
+            ClickButton(dialog, IDOK);
+        });
+        EXPECT_TRUE(Toolbar(PaneKind::Options).Click(ID_PARAMETERS));
+        return numbers;
+    }
+
+    // Whether the save dialog takes the stored resolution for one of the user's own.
+    void StoreDefaultResolution()
+    {
+        Store([&](P& params) { params.SetSTLResolutionForManualSave(hostFacade.GetTargetTolerance() / 10); });
+    }
+    double SaveDialogTicksCustom()
+    {
+        bool ticked = false;
+        user.OnNextDialog([&](HWND dialog) { ticked = IsTicked(dialog, IDC_SAVE_CUSTOM_RESOLUTION); });
+        EXPECT_TRUE(Toolbar(PaneKind::Options).Click(ID_SAVE_STOCK));
+        return ticked;
+    }
+
     void SetHostOffset(double value) { hostFacade.GetVerificationService().SetOffsetToTarget(float(value), 0); }
     void SetHostThreshold(double value) { hostFacade.GetVerificationService().SetRelativeThreshold(float(value), 0); }
     void SetSectionShift(double value) { verifier.SetSectionPlane({0, 0, 1}, float(value), true); }
@@ -246,7 +391,9 @@ TEST_P(Lengths, KeepsItsSizeThroughTheOtherUnitsAndARestartInThem)
     const double factor = measures::GetUnitsScaleFactor(first, other);
     row.set(*this, row.first);
     const Values asSet = Read(row);
-    const std::vector<double> reference = asSet.areKeys ? asSet.numbers : std::vector{row.first};
+    const std::vector<double> reference = !row.firstNumbers.empty() ? row.firstNumbers
+                                          : asSet.areKeys           ? asSet.numbers
+                                                                    : std::vector{row.first};
     ASSERT_FALSE(reference.empty());
     Check(row, reference, "as set");
     std::vector<double> inOther = reference;
@@ -339,13 +486,37 @@ const LengthRow kRows[] = {
      },
      [](L& test) { return test.ShownPrecision(); }},
 
-    // The part points: stored, listed in the measurement panel and labelled on the stock.
+    // The part points: stored, listed in the measurement panel, labelled on the stock and handed to the verifier.
     {"PartPointStored", Kind::Length, 25.4, [](L& test, double value) { test.StorePartPoint(value); },
      [](L& test) -> double { return test.Stored().GetPartPoints().at(0).x; }},
     {"PartPointRow", Kind::Length, 25.4, [](L& test, double value) { test.StorePartPoint(value); },
      [](L& test) { return test.PartRow(); }},
     {"PartPointLabel", Kind::Length, 25.4, [](L& test, double value) { test.StorePartPoint(value); },
      [](L& test) { return test.PartLabel(); }},
+    {"PartPointHandedOver", Kind::Length, 25.4, [](L& test, double value) { test.StorePartPoint(value); },
+     [](L& test) { return test.PartPointHandedOver(); }},
+
+    // What has no unit at all.
+    {"OptionsBarSettings",
+     Kind::Number,
+     0,
+     [](L& test, double) { test.StoreOptions(); },
+     [](L& test) { return test.Options(); },
+     {1, 0, 0, 1, 0, 1, 1, 1, 0, 0, 1, 0, 37, 110, 220, 330, 140, 250, 360, 1, 10, 3, 1}},
+    {"PanelModes",
+     Kind::Number,
+     0,
+     [](L& test, double) { test.StoreModes(); },
+     [](L& test) { return test.Modes(); },
+     {7, 4, 1, 7, 4}},
+    {"ParametersOtherFields",
+     Kind::Model,
+     0,
+     [](L& test, double) { test.SetParameters(); },
+     [](L& test) { return test.ParametersSwitches(); },
+     {1, 2, 3, 1, 1, 1, 1}},
+    {"SaveDialogTakesTheDefault", Kind::Number, 0, [](L& test, double) { test.StoreDefaultResolution(); },
+     [](L& test) { return test.SaveDialogTicksCustom(); }},
 
     // The colour schemes: their grids and their stored keys.
     {"LengthGridMaximum", Kind::Length, 2.54, [](L& test, double value) { test.TypeInGrid(Length, 2, value); },
@@ -374,6 +545,9 @@ const LengthRow kRows[] = {
      [](L& test) { return test.Shown(1); }},
     {"DeviationOffsetStored", Kind::Length, 2.54, [](L& test, double value) { test.TypeInGrid(Comparison, 1, value); },
      [](L& test) -> double { return test.Stored().GetDeviationGraphicOffset(); }},
+
+    {"GougeExcessRangeHandedOver", Kind::Length, 0.05,
+     [](L& test, double value) { test.ChooseGougeExcessRange(value); }, [](L& test) { return test.KeysHandedOver(); }},
 
     // The same schemes while another mode is shown.
     {"LengthGridMaximumWhileHidden", Kind::Length, 2.54,
