@@ -11,6 +11,9 @@ namespace
 
 constexpr wchar_t kOpenTopWord[] = L"max";
 constexpr std::size_t kChannelCount = 3;
+// Six decimals are what every reader of these texts has known. The exact value of the smallest float has 149.
+constexpr unsigned short kFewestKeyDecimals = 6;
+constexpr unsigned short kMostKeyDecimals = 149;
 
 misc::qvstring NumberText(float value)
 {
@@ -31,6 +34,17 @@ float ReadNumber(const misc::qvstring& field, float fallback)
     }
 }
 
+// Six decimals keep a length in millimetres, not the same length in inches: a key takes as many as it needs to be read
+// back as it was.
+misc::qvstring KeyText(float key)
+{
+    misc::qvstring text = misc::ToString(key, kFewestKeyDecimals);
+    for (unsigned short decimals = kFewestKeyDecimals + 1;
+         std::isfinite(key) && ReadNumber(text, NAN) != key && decimals <= kMostKeyDecimals; ++decimals)
+        text = misc::ToString(key, decimals);
+    return text;
+}
+
 misc::qvTokenizer::Tokens Split(const misc::qvstring& text, const wchar_t* delimiter)
 {
     misc::qvTokenizer tokenizer(delimiter, L"\"", true);
@@ -45,7 +59,7 @@ misc::qvstring FormatSchemeText(const std::vector<SchemeEntry>& entries)
     misc::qvstring text;
     for (const SchemeEntry& entry : entries)
     {
-        text += entry.key == kOpenTop ? kOpenTopWord : NumberText(entry.key);
+        text += entry.key == kOpenTop ? kOpenTopWord : KeyText(entry.key);
         for (const float channel : {entry.red, entry.green, entry.blue})
             text += L"," + NumberText(channel);
         text += L';';

@@ -11,6 +11,7 @@
 inline constexpr wchar_t kAutomaticSchemeText[] = L"auto";
 inline constexpr wchar_t kGougeExcessSchemeText[] = L"gougeExcess";
 
+// Channels get six decimals. A key gets six or more: as many as it takes for ParseSchemeText to give it back as it was.
 misc::qvstring FormatSchemeText(const std::vector<SchemeEntry>& entries);
 
 // Never fails, and gives only finite numbers. An entry without a readable key gets its position from 1, or the open top

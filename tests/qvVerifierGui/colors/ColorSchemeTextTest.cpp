@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -28,6 +29,19 @@ TEST(ColorSchemeText, WritesSixDecimalsAndAWordForTheOpenTop)
     scheme.AddEntry(7, 1, 1, 1);
     StoreEntries({{-1.25f, 0.3f, 0.765625f, 2}}, scheme);
     EXPECT_EQ(FormatSchemeText(ListEntries(scheme)), L"-1.250000,0.300000,0.765625,2.000000;");
+}
+
+TEST(ColorSchemeText, AKeyHasTheDecimalsThatGiveItBackAndNoFewerThanSix)
+{
+    // 0.05 mm in inches, which six decimals would make 0.001969.
+    const float inches = 0.05f / 25.4f;
+    EXPECT_EQ(FormatSchemeText({{inches, 1, 0, 0}, {0.05f, 0, 1, 0}}),
+              L"0.001968504,1.000000,0.000000,0.000000;0.050000,0.000000,1.000000,0.000000;");
+
+    const float keys[] = {inches,      -inches, 1 / 3.0f, 1e-7f, -1e-30f, std::numeric_limits<float>::denorm_min(),
+                          16777215.0f, 1e30f,   -3.4e38f};
+    for (const float key : keys)
+        EXPECT_EQ(Parse(FormatSchemeText({{key, 1, 0, 0}})).at(0).key, key);
 }
 
 TEST(ColorSchemeText, NoSchemeGivesTheEmptyText)

@@ -1,188 +1,35 @@
-// Every length that the plug-in keeps, shows or stores, taken through millimetres, inches and millimetres again.
-#include "foundation/system/qvMeasurable.h"
-#include "foundation/text/Conversions.h"
-#include "qvVerifierGui/panels/colorization/ColorSchemeText.h"
-#include "qvVerifierGui/resources/ResourceIds.h"
-#include "tests/driver/Controls.h"
-#include "tests/qvVerifierGui/panels/colorization/ColorizationTest.h"
-
-#include <cmath>
-#include <functional>
+// Every length that the plug-in keeps, shows or stores, taken into the other units, through a save and a restart in
+// them, and back.
+#include "tests/qvVerifierGui/core/LengthsTest.h"
 
 namespace test
 {
 namespace
 {
 
-// How a value follows a change of units.
-enum class Kind
+// The value is set in the units of the first start, saved in the others, and taken back.
+TEST_P(Lengths, KeepsItsSizeThroughTheOtherUnitsAndARestartInThem)
 {
-    Length,    // in the units shown
-    PerLength, // a quantity per unit shown
-    Model,     // in the model's units, whatever is shown
-};
-
-class Lengths;
-using P = Params;
-using L = Lengths;
-
-constexpr unsigned short kTypedDecimals = 6;
-
-struct LengthRow
-{
-    const char* name;
-    Kind kind;
-    double first; // in millimetres
-    std::function<void(Lengths&, double)> set;
-    std::function<double(Lengths&)> read;
-    // What a text with a fixed number of decimals may be off in inches.
-    double shownRounding = 0;
-};
-
-void PrintTo(const LengthRow& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
-class Lengths : public ColorizationTest, public testing::WithParamInterface<LengthRow>
-{
-protected:
-    void SetUp() override
-    {
-        verifier.precision = 0.05f;
-        Start();
-    }
-
-    // What the sample host does: it converts its own values, then tells the plug-in.
-    void ChangeUnits(int units)
-    {
-        const auto factor = static_cast<float>(measures::GetUnitsScaleFactor(hostFacade.GetDisplayUnitSystem(), units));
-        hostFacade.SetDisplayUnitSystem(units);
-        auto& service = hostFacade.GetVerificationService();
-        service.SetOffsetToTarget(service.GetOffsetToTarget(0) * factor, 0);
-        service.SetRelativeThreshold(service.GetRelativeThreshold(0) * factor, 0);
-        verifier.precision *= factor;
-        view.gradientStep *= factor;
-        view.deviationStep *= factor;
-        Gui().SetDisplayUnits(units);
-    }
-
-public:
-    bool InInches() const { return hostFacade.GetDisplayUnitSystem() == measures::kUnitsInch; }
-
-    // The settings as they are stored now, beside the units that they must be in.
-    Params Stored()
-    {
-        Gui().SaveParams(IniPath(), false);
-        Params stored = StoredParams();
-        EXPECT_EQ(stored.GetDisplayUnitSystem(), hostFacade.GetDisplayUnitSystem());
-        return stored;
-    }
-    void Store(const std::function<void(Params&)>& change)
-    {
-        StoreParams(change);
-        Gui().OnVerifierReady();
-    }
-    static ValueRange KeysOf(const misc::qvstring& text, ColorizationMode mode)
-    {
-        return RangeOfKeys(ToColorMap(ParseSchemeText(text, mode)));
-    }
-
-    // A value of the grid, which must name the units shown.
-    double Shown(int row) const
-    {
-        const std::string text = misc::qvstring(Cells().GetCell(row, 1).text).ToUtf8();
-        EXPECT_TRUE(text.ends_with(InInches() ? "in" : "mm")) << text;
-        return std::stod(text);
-    }
-    void TypeInGrid(ColorizationMode mode, int row, double value)
-    {
-        Choose(mode);
-        ASSERT_TRUE(Cells().Type(row, 1, misc::ToStringTrimmed(value, kTypedDecimals)));
-    }
-
-    // A scheme that another mode hides while the units change.
-    void TypeInHiddenGrid(ColorizationMode mode, int row, double value)
-    {
-        TypeInGrid(mode, row, value);
-        Choose(ToolNumber);
-    }
-    double ShownAgain(ColorizationMode mode, int row)
-    {
-        Choose(mode);
-        const double shown = Shown(row);
-        Choose(ToolNumber);
-        return shown;
-    }
-
-    // A field of the Parameters dialog, which is then closed with OK and nothing edited.
-    double ParametersField(int id)
-    {
-        std::string text;
-        user.OnNextDialog([&](HWND dialog) {
-            text = TextOf(dialog, id);
-            ClickButton(dialog, IDOK);
-        });
-        EXPECT_TRUE(Toolbar(PaneKind::Options).Click(ID_PARAMETERS));
-        return std::stod(text);
-    }
-    // The resolution that the save dialog proposes; the dialog is cancelled.
-    double SaveDialogResolution()
-    {
-        std::string text;
-        user.OnNextDialog([&](HWND dialog) { text = TextOf(dialog, IDC_SAVE_RESOLUTION); });
-        EXPECT_TRUE(Toolbar(PaneKind::Options).Click(ID_SAVE_STOCK));
-        return std::stod(text);
-    }
-
-    void Check(double value, double expected, double rounding = 0) const
-    {
-        EXPECT_NEAR(value, expected, std::max(std::abs(expected) * 1e-6, rounding))
-            << (InInches() ? "in inches" : "in millimetres");
-    }
-
-    // The first part point: its row in the measurement panel, and where its label is.
-    void StorePartPoint(double x)
-    {
-        Store([&](P& params) { params.SetPartPoints({{static_cast<float>(x), 0, 0}}); });
-    }
-    double PartRow() const
-    {
-        const std::vector<std::string> column = ColumnTexts(PanelOf(PaneKind::Measure).List(IDC_PART_LIST), 0);
-        EXPECT_EQ(column.size(), 1u);
-        return column.empty() ? 0 : std::stod(column.front());
-    }
-    double PartLabel() const
-    {
-        for (const host::Label& label : Labels(view))
-        {
-            if (label.name.ToUtf8().starts_with("part_") && !label.data.positions.empty())
-                return label.data.positions.front().x;
-        }
-        ADD_FAILURE() << "no part label";
-        return 0;
-    }
-    // The precision that the options bar shows.
-    double ShownPrecision() const { return std::stod(std::string(TextOf(Bar(PaneKind::Options), IDC_PRECISION))); }
-
-    void SetHostOffset(double value) { hostFacade.GetVerificationService().SetOffsetToTarget(float(value), 0); }
-    void SetHostThreshold(double value) { hostFacade.GetVerificationService().SetRelativeThreshold(float(value), 0); }
-    void SetSectionShift(double value) { verifier.SetSectionPlane({0, 0, 1}, float(value), true); }
-};
-
-TEST_P(Lengths, KeepsItsSizeThroughInchesAndBack)
-{
-    const LengthRow& row = GetParam();
-    const double inches = measures::GetUnitsScaleFactor(measures::kUnitsMetric, measures::kUnitsInch);
-    const double inInches = row.kind == Kind::Length      ? row.first * inches
-                            : row.kind == Kind::PerLength ? row.first / inches
-                                                          : row.first;
+    const auto& [row, first] = GetParam();
+    const int other = first == measures::kUnitsMetric ? measures::kUnitsInch : measures::kUnitsMetric;
+    const double factor = measures::GetUnitsScaleFactor(first, other);
     row.set(*this, row.first);
-    Check(row.read(*this), row.first);
-    ChangeUnits(measures::kUnitsInch);
-    Check(row.read(*this), inInches, row.shownRounding);
-    ChangeUnits(measures::kUnitsMetric);
-    Check(row.read(*this), row.first);
+    const Values asSet = Read(row);
+    const std::vector<double> reference = !row.firstNumbers.empty() ? row.firstNumbers
+                                          : asSet.areKeys           ? asSet.numbers
+                                                                    : std::vector{row.first};
+    ASSERT_FALSE(reference.empty());
+    Check(row, reference, "as set");
+    std::vector<double> inOther = reference;
+    for (double& value : inOther)
+        value = row.kind == Kind::Length ? value * factor : row.kind == Kind::PerLength ? value / factor : value;
+
+    ChangeUnits(other);
+    Check(row, inOther, "in the other units");
+    RestartAsNew();
+    Check(row, inOther, "after a restart in them");
+    ChangeUnits(first);
+    Check(row, reference, "back");
 }
 
 // A tolerance of the tool parts, as the file gives it.
@@ -193,15 +40,19 @@ LengthRow ToleranceRow(const char* name, double first, void (P::*set)(float), fl
             [=](L& test) -> double { return (test.Stored().*get)(); }};
 }
 
+LengthRow NumberSchemeRow(const char* name, ColorizationMode mode, const wchar_t* text,
+                          void (P::*set)(const misc::qvstring&), const misc::qvstring& (P::*get)() const)
+{
+    return {name, Kind::Number, 0, [=](L& test, double) { test.Store([&](P& params) { (params.*set)(text); }); },
+            [=](L& test) { return L::KeysOf((test.Stored().*get)(), mode); }};
+}
+
 LengthRow TextureRow(const char* name, void (P::*set)(float), float (P::*get)() const)
 {
     return {name, Kind::Model, 25.4,
             [=](L& test, double value) { test.Store([&](P& params) { (params.*set)(static_cast<float>(value)); }); },
             [=](L& test) -> double { return (test.Stored().*get)(); }};
 }
-
-// Six decimals: what such a field may be off, in inches.
-constexpr double kFieldRounding = 5e-7;
 
 const LengthRow kRows[] = {
     // The save dialog and its stored resolution.
@@ -228,14 +79,14 @@ const LengthRow kRows[] = {
     {"OffsetToTargetStored", Kind::Length, 0.254, [](L& test, double value) { test.SetHostOffset(value); },
      [](L& test) -> double { return test.Stored().GetGEOffsetToTarget(); }},
     {"ParametersOffset", Kind::Length, 0.05, [](L& test, double value) { test.SetHostOffset(value); },
-     [](L& test) { return test.ParametersField(IDC_TARGET_OFFSET); }, kFieldRounding},
+     [](L& test) { return test.ParametersField(IDC_TARGET_OFFSET); }},
     {"ParametersThreshold", Kind::Length, 0.05, [](L& test, double value) { test.SetHostThreshold(value); },
-     [](L& test) { return test.ParametersField(IDC_THRESHOLD); }, kFieldRounding},
+     [](L& test) { return test.ParametersField(IDC_THRESHOLD); }},
     {"ParametersResolution", Kind::Length, 0.05,
      [](L& test, double value) {
          test.Store([&](P& params) { params.SetSTLResolutionForToolChangeBasedSave(value); });
      },
-     [](L& test) { return test.ParametersField(IDC_TOOL_CHANGE_RESOLUTION); }, kFieldRounding},
+     [](L& test) { return test.ParametersField(IDC_TOOL_CHANGE_RESOLUTION); }},
     {"ParametersSectionShift", Kind::Model, 2.54, [](L& test, double value) { test.SetSectionShift(value); },
      [](L& test) { return test.ParametersField(IDC_SECTION_SHIFT); }},
     {"SectionShiftStored", Kind::Model, 2.54, [](L& test, double value) { test.SetSectionShift(value); },
@@ -259,39 +110,68 @@ const LengthRow kRows[] = {
      },
      [](L& test) { return test.ShownPrecision(); }},
 
-    // The part points: stored, listed in the measurement panel and labelled on the stock.
+    // The part points: stored, listed in the measurement panel, labelled on the stock and handed to the verifier.
     {"PartPointStored", Kind::Length, 25.4, [](L& test, double value) { test.StorePartPoint(value); },
      [](L& test) -> double { return test.Stored().GetPartPoints().at(0).x; }},
     {"PartPointRow", Kind::Length, 25.4, [](L& test, double value) { test.StorePartPoint(value); },
-     [](L& test) { return test.PartRow(); }, kFieldRounding},
+     [](L& test) { return test.PartRow(); }},
     {"PartPointLabel", Kind::Length, 25.4, [](L& test, double value) { test.StorePartPoint(value); },
      [](L& test) { return test.PartLabel(); }},
+    {"PartPointHandedOver", Kind::Length, 25.4, [](L& test, double value) { test.StorePartPoint(value); },
+     [](L& test) { return test.PartPointHandedOver(); }},
+
+    // What has no unit at all.
+    {"OptionsBarSettings",
+     Kind::Number,
+     0,
+     [](L& test, double) { test.StoreOptions(); },
+     [](L& test) { return test.Options(); },
+     {1, 0, 0, 1, 0, 1, 1, 1, 0, 0, 1, 0, 37, 110, 220, 330, 140, 250, 360, 1, 10, 3, 1}},
+    {"PanelModes",
+     Kind::Number,
+     0,
+     [](L& test, double) { test.StoreModes(); },
+     [](L& test) { return test.Modes(); },
+     {7, 4, 1, 7, 4}},
+    {"ParametersOtherFields",
+     Kind::Model,
+     0,
+     [](L& test, double) { test.SetParameters(); },
+     [](L& test) { return test.ParametersSwitches(); },
+     {1, 2, 3, 1, 1, 1, 1}},
+    {"SaveDialogTakesTheDefault", Kind::Number, 0, [](L& test, double) { test.StoreDefaultResolution(); },
+     [](L& test) { return test.SaveDialogTicksCustom(); }},
 
     // The colour schemes: their grids and their stored keys.
     {"LengthGridMaximum", Kind::Length, 2.54, [](L& test, double value) { test.TypeInGrid(Length, 2, value); },
      [](L& test) { return test.Shown(2); }},
     {"LengthKeysStored", Kind::Length, 2.54, [](L& test, double value) { test.TypeInGrid(Length, 2, value); },
-     [](L& test) { return L::KeysOf(test.Stored().GetLengthColorScheme(), Length).maximum; }},
+     [](L& test) { return L::KeysOf(test.Stored().GetLengthColorScheme(), Length); }},
     {"HeightChangeGridMinimum", Kind::Length, -2.54,
      [](L& test, double value) { test.TypeInGrid(HeightChange, 1, value); }, [](L& test) { return test.Shown(1); }},
     {"HeightChangeKeysStored", Kind::Length, -2.54,
      [](L& test, double value) { test.TypeInGrid(HeightChange, 1, value); },
-     [](L& test) { return L::KeysOf(test.Stored().GetHeightchangeColorScheme(), HeightChange).minimum; }},
+     [](L& test) { return L::KeysOf(test.Stored().GetHeightchangeColorScheme(), HeightChange); }},
     {"OrientationChangeGridMaximum", Kind::PerLength, 2.54,
      [](L& test, double value) { test.TypeInGrid(OrientationChange, 2, value); },
      [](L& test) { return test.Shown(2); }},
     {"OrientationChangeKeysStored", Kind::PerLength, 2.54,
      [](L& test, double value) { test.TypeInGrid(OrientationChange, 2, value); },
-     [](L& test) { return L::KeysOf(test.Stored().GetOrientationchangeColorScheme(), OrientationChange).maximum; }},
+     [](L& test) { return L::KeysOf(test.Stored().GetOrientationchangeColorScheme(), OrientationChange); }},
     {"UserDefinedDeviationGridMaximum", Kind::Length, 2.54,
      [](L& test, double value) { test.TypeInGrid(Comparison, 4, value); }, [](L& test) { return test.Shown(4); }},
-    {"UserDefinedDeviationKeysStored", Kind::Length, 2.54,
-     [](L& test, double value) { test.TypeInGrid(Comparison, 4, value); },
-     [](L& test) { return L::KeysOf(test.Stored().GetComparisonColorScheme(), Comparison).maximum; }},
+    {"UserDefinedDeviationKeysStored", Kind::Length, 0.05,
+     [](L& test, double value) { test.TypeLimitsInGrid(Comparison, 3, value); },
+     [](L& test) { return L::KeysOf(test.Stored().GetComparisonColorScheme(), Comparison); }},
+    {"UserDefinedDeviationKeysListed", Kind::Length, 0.05,
+     [](L& test, double value) { test.TypeLimitsInGrid(Comparison, 3, value); }, [](L&) { return L::KeysListed(); }},
     {"DeviationOffsetGrid", Kind::Length, 2.54, [](L& test, double value) { test.TypeInGrid(Comparison, 1, value); },
      [](L& test) { return test.Shown(1); }},
     {"DeviationOffsetStored", Kind::Length, 2.54, [](L& test, double value) { test.TypeInGrid(Comparison, 1, value); },
      [](L& test) -> double { return test.Stored().GetDeviationGraphicOffset(); }},
+
+    {"GougeExcessRangeHandedOver", Kind::Length, 0.05,
+     [](L& test, double value) { test.ChooseGougeExcessRange(value); }, [](L& test) { return test.KeysHandedOver(); }},
 
     // The same schemes while another mode is shown.
     {"LengthGridMaximumWhileHidden", Kind::Length, 2.54,
@@ -305,10 +185,22 @@ const LengthRow kRows[] = {
      [](L& test) { return test.ShownAgain(Comparison, 4); }},
     {"UserDefinedDeviationKeysStoredWhileHidden", Kind::Length, 2.54,
      [](L& test, double value) { test.TypeInHiddenGrid(Comparison, 4, value); },
-     [](L& test) { return L::KeysOf(test.Stored().GetComparisonColorScheme(), Comparison).maximum; }},
+     [](L& test) { return L::KeysOf(test.Stored().GetComparisonColorScheme(), Comparison); }},
     {"DeviationOffsetGridWhileHidden", Kind::Length, 2.54,
      [](L& test, double value) { test.TypeInHiddenGrid(Comparison, 1, value); },
      [](L& test) { return test.ShownAgain(Comparison, 1); }},
+
+    // The schemes of numbers, as they are stored.
+    NumberSchemeRow("ToolNumberKeysStored", ToolNumber, L"2,1,0,0;5,0,1,0;", &P::SetToolNumberColorScheme,
+                    &P::GetToolNumberColorScheme),
+    NumberSchemeRow("OperationNumberKeysStored", OperationNumber, L"1,1,0,0;2,0,1,0;3,0,0,1;",
+                    &P::SetOperationNumberColorScheme, &P::GetOperationNumberColorScheme),
+    NumberSchemeRow("MarkedPartsKeysStored", MarkParts, L"1,1,0,0;2,0,0,1;", &P::SetMarkPartsColorScheme,
+                    &P::GetMarkPartsColorScheme),
+    NumberSchemeRow("GougeExcessKeysStored", GougeExcess, L"-0.1,1,0,0;0.1,0,1,0;max,0,0,1;",
+                    &P::SetGougeExcessColorScheme, &P::GetGougeExcessColorScheme),
+    NumberSchemeRow("RemovedMaterialKeysStored", RemovedMaterial, L"1,0.5,0.5,0.5;", &P::SetRemovedmaterialColorScheme,
+                    &P::GetRemovedmaterialColorScheme),
 
     // The sizes at which the textures repeat on the stock.
     TextureRow("TextureCutWidthStored", &P::SetTextureCutWidth, &P::GetTextureCutWidth),
@@ -317,8 +209,16 @@ const LengthRow kRows[] = {
     TextureRow("TextureUncutHeightStored", &P::SetTextureUnCutHeight, &P::GetTextureUnCutHeight),
 };
 
-INSTANTIATE_TEST_SUITE_P(Every, Lengths, testing::ValuesIn(kRows),
-                         [](const testing::TestParamInfo<LengthRow>& row) { return std::string(row.param.name); });
+std::string CaseName(const testing::TestParamInfo<LengthCase>& info)
+{
+    const auto& [row, first] = info.param;
+    return std::string(row.name) + (first == measures::kUnitsMetric ? "FromMillimetres" : "FromInches");
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Lengths,
+                         testing::Combine(testing::ValuesIn(kRows),
+                                          testing::Values(measures::kUnitsMetric, measures::kUnitsInch)),
+                         CaseName);
 
 } // namespace
 } // namespace test
