@@ -77,7 +77,9 @@ void View::SetColorizationMode(ColorizationMode mode)
 
 float View::GetGradientStep() const
 {
-    return kGradientStep / m_verifier.GetUnit();
+    // Per millimetre: the orientation change is in degrees per unit length, so an inch holds more of them.
+    const float unit = m_verifier.GetUnit();
+    return m_mode == ColorizationMode::OrientationChange ? kGradientStep * unit : kGradientStep / unit;
 }
 
 void View::GetStockBox(float& minX, float& minY, float& minZ, float& maxX, float& maxY, float& maxZ) const

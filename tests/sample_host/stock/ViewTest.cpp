@@ -169,6 +169,27 @@ TEST_F(ViewTest, ShowsTheSectionTheFluteColourAndTheVisibleLabels)
     EXPECT_GT(labelArea(), 2.2 * one) << "a taller label, clear of the first";
 }
 
+TEST_F(ViewTest, TheGradientStepKeepsItsPlaceAmongTheValuesOfEachModeInEitherUnits)
+{
+    using enum ColorizationMode;
+    const auto stepsInRange = [&](ColorizationMode mode) {
+        view.SetColorizationMode(mode);
+        float lowest = 0;
+        float highest = 0;
+        verifier.GetDeviationRange(mode, &lowest, &highest);
+        EXPECT_LT(lowest, highest);
+        return (highest - lowest) / view.GetGradientStep();
+    };
+    for (const ColorizationMode mode : {Length, HeightChange, OrientationChange})
+    {
+        SCOPED_TRACE(static_cast<int>(mode));
+        run.SetDisplayUnits(measures::kUnitsMetric);
+        const float metric = stepsInRange(mode);
+        run.SetDisplayUnits(measures::kUnitsInch);
+        EXPECT_NEAR(stepsInRange(mode), metric, metric * 1e-4);
+    }
+}
+
 TEST_F(ViewTest, TheStlResolutionAndItsDefaultAreInTheUnitsShown)
 {
     const test::TempFolder folder;
