@@ -20,9 +20,9 @@
 class qvQuorvexVerifier;
 class qvQuorvexView;
 
-// Before the attach, and after a smaller InitVerifierGUIFacade has deleted the instance, RefreshFromHost,
-// OnVerifierReady, OnToolChange, Deactivate and the Ignored calls do nothing, and every other call throws
-// misc::qvException "The verifier GUI facade is not attached.".
+// Before the attach, and after a smaller InitVerifierGUIFacade or DestroyVerifierGUIFacade has deleted the instance,
+// RefreshFromHost, OnVerifierReady, OnToolChange, Deactivate and the Ignored calls do nothing, and every other call but
+// AttachVerifier throws misc::qvException "The verifier GUI facade is not attached.".
 class qvQuorvexVerifierGUI
 {
 public:
@@ -30,7 +30,8 @@ public:
     // will do: the plug-in keeps it and never reads it. It throws when the facade is attached already, also after
     // Deactivate, when no instance is free, when only one of verifier and view is given, when the view reports no
     // host facade, or when the verifier lacks a colour scheme that GetColorScheme must give (qvQuorvexVerifier.h), and
-    // changes nothing then; after a later error it stays attached.
+    // changes nothing then; after a later error it stays attached. With neither verifier nor view it binds an instance
+    // on which most calls then throw.
     // A facade whose instance a smaller InitVerifierGUIFacade or DestroyVerifierGUIFacade has deleted may attach again.
     // Verifier, view and the view's facade must be fully usable by now: the attach reads the view and the settings,
     // sets the verifier's selection mode and section plane, hands the offset to the verification service, draws the
@@ -59,9 +60,10 @@ public:
     virtual void OnVerifierReady() = 0;
     // Saves the stock, if the user has asked for that at each tool change.
     virtual void OnToolChange() = 0;
-    // Writes the settings to an ini file, in the instance's section; restoreProgramSpecificParams goes to
-    // qvQuorvexVerificationParams::SetRestoreProgramSpecificParams first, which says what the file then keeps of its
-    // own. The instance's own ini file is written at Deactivate and FreeVerifierGUIFacade all the same.
+    // Writes the settings to an ini file, in the instance's section, unless its keepEntries is set (docs/hosting.md,
+    // The ini file); restoreProgramSpecificParams goes to qvQuorvexVerificationParams::SetRestoreProgramSpecificParams
+    // first, which says what the file then keeps of its own. The instance's own ini file is written at Deactivate and
+    // FreeVerifierGUIFacade all the same.
     virtual void SaveParams(const misc::qvstring& iniPath, bool restoreProgramSpecificParams) = 0;
     // Has no effect.
     virtual void IgnoredEventA() = 0;
@@ -73,7 +75,8 @@ public:
     virtual void ZoomOut() = 0;
     // Forgets the part points and draws the view. Returns 0.
     virtual int RemoveAllParts() = 0;
-    // Removes the gouge, excess, point and distance labels, and the rows of the lists.
+    // Removes the gouge, excess, point and distance labels, the rows of the point and distance lists and those of the
+    // colour list. The part points stay.
     virtual void ClearAll() = 0;
     // Saves the settings, disables the panels and removes the notification handler: the instance hears no more
     // notifications until a new facade is attached. The facade stays attached and its calls are allowed, but the
@@ -92,11 +95,10 @@ public:
     // Whether a run pauses when a piece comes loose.
     virtual bool IsChunkDetectionOn() = 0;
     // Lengths are shown in these units from now on: measures::kUnitsMetric or kUnitsInch. Any other value throws
-    // misc::qvException 2146 (qvmeasuresException, in foundation/errors) and changes nothing. Call it when the facade's
-    // GetDisplayUnitSystem has changed, with the same value, once the host has converted its own lengths and while
-    // GetPrecision answers in the new units; the units in force return at once. What it rescales, what the host
-    // converts and what stays in the old units for a while: docs/hosting.md, Units. Then call RefreshFromHost and
-    // draw the view.
+    // misc::qvException 2146 (qvmeasuresException, in foundation/errors) and changes nothing; the units in force return
+    // at once. Call it when the facade's GetDisplayUnitSystem has changed, with the same value. What comes before and
+    // after it, what it rescales, what the host converts and what stays in the old units for a while: docs/hosting.md,
+    // Units.
     virtual void SetDisplayUnits(const int units) = 0;
 
     // May fail to save the settings; the instance is free again all the same.

@@ -46,7 +46,8 @@ public:
     virtual void RefreshMarkedParts() = 0;
     // Whether there is a target part to compare with.
     virtual bool IsComparisonAvailable() const = 0;
-    // The class width that suits the length, height-change or orientation-change mode, in the units shown.
+    // The class width that suits the length or height-change mode, in the units shown, or the orientation-change mode,
+    // in degrees per unit shown.
     virtual float GetGradientStep() const = 0;
     // The largest class width that suits the comparison, in the units shown.
     virtual float GetDeviationStep() const = 0;
