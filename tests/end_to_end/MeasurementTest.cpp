@@ -124,16 +124,21 @@ TEST_F(Measurement, APartPointLeavesItsPieceAtAChangeOfUnitsUntilTheChunkAction)
 {
     Open(2);
     Command(kCmdRunToEnd);
+    const auto chunkButtonLook = [&](int instance) {
+        return Measure(instance).Buttons().GetButton(ID_CHUNK_ACTION).imageSet;
+    };
     for (const int instance : {0, 1})
     {
         ASSERT_TRUE(Measure(instance).Choose(MeasureEntry::PartPoints));
         Pick(kOnSlug, instance);
     }
+    const int waiting = chunkButtonLook(0);
     Command(kCmdInch);
     for (const int instance : {0, 1})
     {
         EXPECT_THAT(GetStock(instance).PieceIds(), ElementsAre(kWorkpiece, kCorner, kSlug));
         EXPECT_EQ(Measure(instance).List(IDC_PART_LIST).GetItemCount(), 1);
+        EXPECT_EQ(chunkButtonLook(instance), waiting) << instance;
     }
 
     ASSERT_TRUE(Measure(1).Press(ID_CHUNK_ACTION));
@@ -141,6 +146,7 @@ TEST_F(Measurement, APartPointLeavesItsPieceAtAChangeOfUnitsUntilTheChunkAction)
     EXPECT_THAT(GetStock(0).PieceIds(), ElementsAre(kWorkpiece, kCorner, kSlug));
     ASSERT_TRUE(Measure(0).Press(ID_CHUNK_ACTION));
     EXPECT_THAT(GetStock(0).PieceIds(), ElementsAre(kWorkpiece, kCorner));
+    EXPECT_NE(chunkButtonLook(0), waiting);
 }
 
 TEST_F(Measurement, ALoosePieceIsEvaluatedMovedPutBackAndRemoved)

@@ -232,8 +232,8 @@ void qvVrfBarMeasure::ReloadFromHost()
         m_measureList->GetColorList().DeleteAllItems();
     ClearDistances();
     ClearMeasurementLabels();
+    // The part points still wait for the chunk action: a refresh cuts nothing, and a host detects no chunks at one.
     AddPartLabels();
-    GetToolbar().SetButtonImage(ID_CHUNK_ACTION, ChunkImageSet);
 }
 
 void qvVrfBarMeasure::LoadFromParams(const qvQuorvexVerificationParams& params)

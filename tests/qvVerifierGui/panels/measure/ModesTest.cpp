@@ -241,6 +241,22 @@ TEST_F(Modes, PartPointsRemoveTheirChunksOnRequestAndInTwoModesOnDetection)
     }
 }
 
+TEST_F(Modes, PartPointsStillWaitForTheChunkActionAfterAChangeOfUnitsAndARefresh)
+{
+    Choose(kPartPoints);
+    Pick({1, 2, 3});
+    hostFacade.SetDisplayUnitSystem(measures::kUnitsInch);
+    Gui().SetDisplayUnits(measures::kUnitsInch);
+    Gui().RefreshFromHost();
+    EXPECT_EQ(ChunkActionImages(), ChunkAltImageSet);
+    EXPECT_EQ(log.Count("RemoveChunksAtPoints"), 0u);
+
+    // Until a cut frees the piece, which the point then removes.
+    DetectChunks();
+    EXPECT_EQ(log.Count("RemoveChunksAtPoints"), 1u);
+    EXPECT_EQ(ChunkActionImages(), ChunkImageSet);
+}
+
 TEST_F(Modes, TheChunkButtonLooksWaitingOnlyWhileItCanBePressed)
 {
     ShowFrame();
