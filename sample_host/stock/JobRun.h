@@ -47,7 +47,8 @@ public:
     void RunToEnd();
     void Restart();
 
-    // Measurements and part points are dropped: their numbers are in the old units.
+    // The plug-in drops the measured points and distances, whose numbers are in the old units, and moves its part
+    // points into the new ones.
     void SetDisplayUnits(int units);
 
     // What the user sets of the verification service: in the file's section "verification" for the first instance,
