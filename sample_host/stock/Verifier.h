@@ -113,7 +113,8 @@ public:
     void Restart();
     // Tells the chunk-detection handler when pieces have come loose since the last call.
     void DetectChunks();
-    // Tells it of the loose pieces once more, as if they had just come loose: for a stock cut again on another grid.
+    // Tells it of the loose pieces once more, as if they had just come loose: for a stock cut again on another grid,
+    // or for a panel that has emptied its list of them.
     void RepeatChunkDetection();
     // Does the refinement that has been asked for, if any.
     void Refine();

@@ -143,6 +143,7 @@ private:
     void FinishDistance(const Point& end);
     // A click: it removes the part point that it hits, or adds one, in place of the first when the list is full.
     void AddPartPoint(const Point& point);
+    // Adds it at the end as it is, whatever is near it: a stored point.
     void AppendPartPoint(const Point& point);
     void AddDistanceLabel(int row);
     void AddPartLabels();
