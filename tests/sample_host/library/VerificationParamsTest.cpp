@@ -59,7 +59,7 @@ TEST_F(VerificationParams, EveryKindOfSettingComesBackExactlyInItsOwnSection)
 
 TEST_F(VerificationParams, NonsenseKeepsTheDefaultAndOtherKeysStay)
 {
-    folder.Write("job.ini", "[verifier]\r\naccuracy=12x\r\nprecision=nan\r\nrepresentation=9\r\ndisplayUnits=0\r\n"
+    folder.Write("job.ini", "[verifier]\r\naccuracy=12x\r\nprecision=nan\r\nrepresentation=9\r\ndisplayUnits=mm\r\n"
                             "partPoints=1,2,3;4,5\r\nautoModel=maybe\r\nmine=kept\r\n[other]\r\naccuracy=5\r\n");
     const Params defaults({}, {}, false, false);
 
@@ -118,6 +118,34 @@ TEST_F(VerificationParams, TheLengthsThatAreKeptStandInTheUnitsWrittenBesideThem
     const Params inMillimetres = saveIn(measures::kUnitsMetric);
     EXPECT_FLOAT_EQ(inMillimetres.GetGEOffsetToTarget(), 0.05f);
     EXPECT_THAT(inMillimetres.GetPartPoints(), pointsAre(1));
+}
+
+// The plug-in takes such units for those shown, and so do these lengths: a save writes the units shown beside them.
+TEST_F(VerificationParams, UnitsThatAreNeitherComeAsTheyStandAndTheLengthsKeptWithThemStayAsTheyAre)
+{
+    const struct
+    {
+        int held;
+        int written;
+    } cases[] = {
+        {0, measures::kUnitsInch}, {7, measures::kUnitsInch}, {0, measures::kUnitsMetric}, {measures::kUnitsInch, 7}};
+    for (const auto [held, written] : cases)
+    {
+        folder.Write("job.ini", "[verifier]\r\ndisplayUnits=" + std::to_string(held) +
+                                    "\r\noffsetToTarget=0.05\r\npartPoints=25.4,-50.8,0\r\n");
+        Params params = Open();
+        EXPECT_EQ(params.GetDisplayUnitSystem(), held);
+        params.SetRestoreProgramSpecificParams(true);
+        params.SetDisplayUnitSystem(written);
+        params.SetGEOffsetToTarget(9);
+        params.SetPartPoints({});
+        ASSERT_NO_THROW(params.WriteToIni()) << held << " to " << written;
+
+        const Params read = Open();
+        EXPECT_EQ(read.GetDisplayUnitSystem(), written);
+        EXPECT_EQ(read.GetGEOffsetToTarget(), 0.05f) << held << " to " << written;
+        EXPECT_THAT(read.GetPartPoints(), ElementsAre(IsPoint(25.4f, -50.8f, 0))) << held << " to " << written;
+    }
 }
 
 TEST_F(VerificationParams, AFileThatCannotBeWrittenIsAnError)
