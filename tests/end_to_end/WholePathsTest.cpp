@@ -94,5 +94,30 @@ TEST_F(WholePaths, APathChosenInParametersIsTheOneSavedTo)
     EXPECT_THAT(FileNames(folder / "full"), ElementsAre("keep.txt"));
 }
 
+// The host's settings, the plug-in's ini file, which it names after the attach name, and the textures beside the
+// machine file.
+TEST_F(WholePaths, AFolderOutsideTheCodePageHoldsTheSettingsAndTheTextures)
+{
+    const std::filesystem::path settings = folder / kMixedFolder;
+    const std::wstring path = (settings / "tc.stl").wstring();
+    const auto openThere = [&] {
+        Close();
+        window = std::make_unique<host::HostWindow>(settings.wstring(), 1);
+        window->Open();
+    };
+    openThere();
+    EXPECT_TRUE(Colors().Choose(ColorEntry::Textured));
+    InDialog(ID_PARAMETERS, [&](HWND dialog) {
+        ClickButton(dialog, IDC_SAVE_AT_TOOL_CHANGE);
+        Type(dialog, IDC_TOOL_CHANGE_PATH, path);
+    });
+
+    openThere();
+    InDialog(ID_PARAMETERS, [&](HWND dialog) {
+        EXPECT_TRUE(IsTicked(dialog, IDC_SAVE_AT_TOOL_CHANGE));
+        EXPECT_EQ(WideTextOf(dialog, IDC_TOOL_CHANGE_PATH), path);
+    });
+}
+
 } // namespace
 } // namespace test
