@@ -29,7 +29,8 @@ public:
     // (GetDisplayUnitSystem).
     qvQuorvexVerificationParams(const misc::qvstring& iniPath, const misc::qvstring& section, bool read, bool reserved);
 
-    // Writes the settings and leaves all other keys alone; throws when it cannot. Without a path, does nothing.
+    // Writes the settings and leaves all other keys alone; throws when it cannot. Without a path, does nothing. A file
+    // in the ANSI code page that is to hold a text the code page cannot (a path) is first turned into UTF-16.
     void WriteToIni();
     // When set, WriteToIni leaves the settings that belong to one NC program as the file has them: offsetToTarget,
     // sectionPlaneEnable, sectionPlaneNormal, sectionPlaneShift and partPoints. Every length of the file stands in the

@@ -2,6 +2,7 @@
 
 #include "foundation/errors/qvException.h"
 #include "foundation/files/IniFile.h"
+#include "sample_host/library/IniEncoding.h"
 #include "sample_host/library/IniValues.h"
 
 namespace
@@ -122,7 +123,9 @@ void qvQuorvexVerificationParams::WriteToIni()
         return;
 
     const auto writeSetting = [&](const wchar_t* key, const auto& setting) {
-        if (!misc::WriteIniString(m_section, key, host::FormatIniValue(setting), m_iniPath))
+        const misc::qvstring text = host::FormatIniValue(setting);
+        host::WidenIniFileFor(m_iniPath, text);
+        if (!misc::WriteIniString(m_section, key, text, m_iniPath))
             throw misc::qvException(0, L"The settings could not be written to " + m_iniPath + L".");
     };
     if (!m_restoreProgramSpecific)

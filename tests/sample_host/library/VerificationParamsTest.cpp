@@ -1,4 +1,5 @@
 #include "foundation/errors/qvException.h"
+#include "foundation/files/IniFile.h"
 #include "platform/host_api/qvQuorvexVerificationParams.h"
 #include "tests/support/PrintText.h"
 #include "tests/support/TempFolder.h"
@@ -155,3 +156,25 @@ TEST_F(VerificationParams, AFileThatCannotBeWrittenIsAnError)
 }
 
 } // namespace
+
+// An 8-bit file stays one until it is given a text that its code page cannot hold; then it becomes UTF-16 and keeps
+// what it held.
+TEST_F(VerificationParams, AFileInTheCodePageBecomesUtf16OnlyForATextThatItCannotHold)
+{
+    constexpr unsigned int kNoteRoom = 16;
+    const std::string narrow = "[notes]\r\nnote=Gr\xFC\xDF"
+                               "e\r\n";
+    const std::pair<const wchar_t*, bool> cases[] = {{L"C:\\Gr\u00FC\u00DFe\\a.stl", false},
+                                                     {L"C:\\\uFF46\uFF55\uFF4C\uFF4C\\a.stl", true}};
+    for (const auto& [path, becomesWide] : cases)
+    {
+        folder.Write("job.ini", narrow);
+        Params params = Open();
+        params.SetSTLFileNameForManualSave(path);
+        params.WriteToIni();
+
+        EXPECT_EQ(Open().GetSTLFileNameForManualSave(), misc::qvstring(path));
+        EXPECT_EQ(misc::ReadIniString(L"notes", L"note", {}, ini.wstring(), kNoteRoom), L"Gr\u00FC\u00DFe");
+        EXPECT_EQ(test::ReadBytes(ini).starts_with("\xFF\xFE"), becomesWide);
+    }
+}
