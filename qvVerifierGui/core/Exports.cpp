@@ -29,7 +29,8 @@ QV_PLUGIN_API void InitVerifierGUIFacade(const misc::qvstring& resourceLibrary, 
     if (!misc::FileExists(library))
         throw misc::qvException(0, L"Verifier GUI resource .dll file was not found");
 
-    // The texts keep coming from the first library; the windows come from the latest.
+    // A library that the texts would not come from has to hold them all the same: the windows come from the latest.
+    RequireResourceLibrary(library);
     interact::SelectResourceSource(interact::ResourceSource::ResourceDll, library, false);
     InstallLocaleHandler(interact::CreateDefaultLocale());
     LoadResourceModule(library);
