@@ -24,8 +24,9 @@ void ReplaceUnfitLabelFormats(const misc::qvstring& library)
     const std::vector<misc::qvstring> unfit = qvDrawLabelsHandler::ReplaceUnfitLibraryFormats();
     if (unfit.empty())
         return;
-    misc::qvstring text = L"These label formats of " + library +
-                          L" do not take the values that they are given, and the plug-in uses its own in their place:";
+    misc::qvstring text =
+        L"These label formats of " + library +
+        L" do not take the values that they are given, and the plug-in uses its own in their place:\n";
     for (const misc::qvstring& line : unfit)
         text += L"\n" + line;
     ShowWarning(text);
