@@ -68,20 +68,30 @@ ResourceSource GetResourceSource()
     return selectedSource;
 }
 
-void SelectResourceSource(const ResourceSource& source, const qvstring& path, const bool& force)
+bool IsResourceSourceLoaded(const ResourceSource& source)
 {
     switch (source)
     {
     case ResourceSource::TextFile:
-        if (!force && qvResourceFile::IsLoaded())
-            return;
+        return qvResourceFile::IsLoaded();
+    case ResourceSource::ResourceDll:
+        // A library whose message map could not be read stays loaded, but has no texts.
+        return GetResourceDll()->IsLoaded() && !GetResourceDll()->GetMessageMap().empty();
+    }
+    ThrowUnknownSource();
+}
+
+void SelectResourceSource(const ResourceSource& source, const qvstring& path, const bool& force)
+{
+    if (!force && IsResourceSourceLoaded(source))
+        return;
+    switch (source)
+    {
+    case ResourceSource::TextFile:
         qvResourceFile::SetLatestVersion();
         qvResourceFile::SetFile(path);
         break;
     case ResourceSource::ResourceDll:
-        // A library whose message map could not be read stays loaded, but has no texts.
-        if (!force && GetResourceDll()->IsLoaded() && !GetResourceDll()->GetMessageMap().empty())
-            return;
         GetResourceDll()->Load(path);
         break;
     default:

@@ -36,6 +36,9 @@ enum class ResourceSource : unsigned int
 // The text file, until another source is selected.
 ResourceSource GetResourceSource();
 
+// Whether the source holds texts, so that selecting it without `force` would leave it as it is.
+bool IsResourceSourceLoaded(const ResourceSource& source);
+
 // Loads the source and selects it. Without `force`, nothing at all happens when that source is loaded already. A failed
 // load throws and keeps the selection.
 void SelectResourceSource(const ResourceSource& source, const misc::qvstring& path, const bool& force);

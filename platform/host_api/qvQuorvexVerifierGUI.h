@@ -111,16 +111,18 @@ extern "C"
 {
     // Builds the panes of that many GUI instances in the host's window. resourceLibrary is the path of a file that
     // exists as it is written (no search path is tried); the plug-in loads it itself. The texts come from the first
-    // library named since the plug-in's DLL was loaded that holds any, the windows' resources from the latest. That
-    // first stays loaded until the DLL unloads, the latest until then or until a later call names another:
-    // DestroyVerifierGUIFacade frees neither. A relative path is completed as Windows completes it: from the current
-    // directory, from the current drive's root for "\x.dll", from drive C's own current directory for "C:x.dll". The
-    // file found so is the one loaded. Instance 0 also has the main toolbar and the command window of all instances. A
-    // later call with a larger count adds instances at the end; with a smaller one, but not 0, it deletes the last
-    // instances, attached or not, without saving their settings. The count is at most 334. Throws when the window has
-    // no GUI service, the file does not exist or is no resource library of the plug-in, or the count is larger,
-    // having done nothing; after a later error, what was built stays: call DestroyVerifierGUIFacade before another
-    // try.
+    // library taken since the plug-in's DLL was loaded, the windows' resources from the latest. That first stays
+    // loaded until the DLL unloads, the latest until then or until a later call names another:
+    // DestroyVerifierGUIFacade frees neither. A label format of the first ([VrfLabels]) that does not take the values
+    // that it is given is named in a message box during the call, and the plug-in's own stands in for it. A relative
+    // path is completed as Windows completes it: from the current directory, from the current drive's root for
+    // "\x.dll", from drive C's own current directory for "C:x.dll". The file found so is the one loaded. Instance 0
+    // also has the main toolbar and the command window of all instances. A later call with a larger count adds
+    // instances at the end; with a smaller one, but not 0, it deletes the last instances, attached or not, without
+    // saving their settings. The count is at most 334. Throws when the window has no GUI service, the file does not
+    // exist or is no resource library of the plug-in (misc::qvException 3601 when it is no library, 3605 when it has
+    // no texts, at every call), or the count is larger, having done nothing; after a later error, what was built
+    // stays: call DestroyVerifierGUIFacade before another try.
     void InitVerifierGUIFacade(const misc::qvstring& resourceLibrary, HWND hostWindow, std::uint64_t instanceCount);
     // A new facade, not yet attached.
     qvQuorvexVerifierGUI* CreateVerifierGUIFacade();

@@ -6,6 +6,7 @@
 #include "qvVerifierGui/core/ControllerList.h"
 #include "qvVerifierGui/core/GuiTexts.h"
 #include "qvVerifierGui/core/HostModuleState.h"
+#include "qvVerifierGui/core/qvDrawLabelsHandler.h"
 #include "qvVerifierGui/core/qvVerifierGUIFacade.h"
 #include "qvVerifierGui/core/Require.h"
 
@@ -15,6 +16,21 @@ namespace
 {
 
 constexpr std::uint32_t kCoreVersion = 0x7080001;
+
+// The labels would fail at each report and each click with a format that does not take its values: the plug-in's own
+// stands in, and the user is told which.
+void ReplaceUnfitLabelFormats(const misc::qvstring& library)
+{
+    const std::vector<misc::qvstring> unfit = qvDrawLabelsHandler::ReplaceUnfitLibraryFormats();
+    if (unfit.empty())
+        return;
+    misc::qvstring text =
+        L"These label formats of " + library +
+        L" do not take the values that they are given, and the plug-in uses its own in their place:\n";
+    for (const misc::qvstring& line : unfit)
+        text += L"\n" + line;
+    ShowWarning(text);
+}
 
 } // namespace
 
@@ -29,9 +45,13 @@ QV_PLUGIN_API void InitVerifierGUIFacade(const misc::qvstring& resourceLibrary, 
     if (!misc::FileExists(library))
         throw misc::qvException(0, L"Verifier GUI resource .dll file was not found");
 
-    // The texts keep coming from the first library; the windows come from the latest.
+    // A library that the texts would not come from has to hold them all the same: the windows come from the latest.
+    RequireResourceLibrary(library);
+    const bool newTexts = !interact::IsResourceSourceLoaded(interact::ResourceSource::ResourceDll);
     interact::SelectResourceSource(interact::ResourceSource::ResourceDll, library, false);
     InstallLocaleHandler(interact::CreateDefaultLocale());
+    if (newTexts)
+        ReplaceUnfitLabelFormats(library);
     LoadResourceModule(library);
     qvVerifierGUIFacade::InitVerifierGUI(hostWindow, instanceCount);
 }

@@ -1,6 +1,7 @@
 #include "qvVerifierGui/core/GuiTexts.h"
 
 #include "foundation/resources/qvLocaleDefault.h"
+#include "foundation/resources/qvResourceDll.h"
 #include "foundation/resources/qvResourceModule.h"
 #include "foundation/text/Conversions.h"
 #include "platform/windowing/WindowRef.h"
@@ -77,6 +78,12 @@ misc::qvAutoPointer<interact::qvLocaleIntf> GetLocaleHandler()
 void InstallLocaleHandler(const misc::qvAutoPointer<interact::qvLocaleIntf>& handler)
 {
     localeHandler = handler;
+}
+
+void RequireResourceLibrary(const misc::qvstring& path)
+{
+    // Loaded and read apart from the library that the texts come from, which stays as it is.
+    const misc::qvResourceDll library(path);
 }
 
 void LoadResourceModule(const misc::qvstring& path)

@@ -37,6 +37,10 @@ misc::qvAutoPointer<interact::qvLocaleIntf> EnsureLocaleHandler();
 misc::qvAutoPointer<interact::qvLocaleIntf> GetLocaleHandler();
 void InstallLocaleHandler(const misc::qvAutoPointer<interact::qvLocaleIntf>& handler);
 
+// Throws, and changes nothing, unless the file is a library with a message map of texts: misc::qvException 3601 for a
+// file that cannot be loaded, 3605 for one without a map, the map's own error for one that cannot be read.
+void RequireResourceLibrary(const misc::qvstring& path);
+
 // When the library cannot be loaded, the module held so far stays.
 void LoadResourceModule(const misc::qvstring& path);
 misc::qvAutoPointer<misc::qvResourceModule>& GetResourceModuleHolder();

@@ -17,8 +17,35 @@ namespace
 constexpr wchar_t kLineEnd = L';';
 constexpr unsigned kMostValues = 3;
 
-// How many values each of the FormatTexts takes. The one without a count is dropped.
-constexpr std::array<std::optional<unsigned>, 14> kValueCounts = {0, 0, 0, 3, 1, 1, 1, std::nullopt, 1, 1, 1, 1, 0, 1};
+// How many values each slot is given, and the plug-in's own wording of it, which stands in for a library's text that
+// does not take them.
+struct Slot
+{
+    unsigned valueCount;
+    const wchar_t* ownText;
+};
+constexpr std::array<Slot, kLabelFormatCount> kSlots = {{{0, L"Gouge"},
+                                                         {0, L"Excess"},
+                                                         {0, L"Point"},
+                                                         {3, L"X %1$.3f  Y %2$.3f  Z %3$.3f"},
+                                                         {1, L"Deviation: %1$.4f"},
+                                                         {1, L"Deviation before offset: %1$.4f"},
+                                                         {1, L"Deviation with offset: %1$.4f"},
+                                                         {1, L"Part: %1%"},
+                                                         {1, L"Operation: %1%"},
+                                                         {1, L"Tool: %1%"},
+                                                         {1, L"Move: %1%"},
+                                                         {0, L"Distance"},
+                                                         {1, L"Distance: %1$.4f"},
+                                                         {1, L"Index: %1%"},
+                                                         {0, L" (mm)"},
+                                                         {0, L" (in)"}}};
+
+// The FormatTexts hold a text in this place that no slot takes; the others fill the slots in order.
+constexpr std::size_t kDroppedFormatText = 7;
+
+// The slots whose library text was put aside when the library was loaded.
+std::array<bool, kLabelFormatCount> replacedSlots{};
 
 // Parsing a format costs as much as using it, and a report can hold very many labels, so the last parse is kept.
 class Parser
@@ -39,14 +66,49 @@ private:
     std::optional<boost::wformat> m_format;
 };
 
-std::size_t SlotOf(TextId format)
+unsigned SlotOf(TextId format)
 {
     return format.number - kTextLabelGouge.number;
 }
 
+misc::qvstring GetSlotText(unsigned slot)
+{
+    return replacedSlots[slot] ? misc::qvstring(kSlots[slot].ownText) : GetGUIText(kTextLabelGouge + slot);
+}
+
+TextId UnitTextOf(bool metric)
+{
+    return metric ? kTextLabelUnitMetric : kTextLabelUnitInch;
+}
+
 misc::qvstring GetUnitText(bool metric)
 {
-    return GetGUIText(metric ? kTextLabelUnitMetric : kTextLabelUnitInch);
+    return GetSlotText(SlotOf(UnitTextOf(metric)));
+}
+
+bool TakesValues(const misc::qvstring& text, unsigned valueCount)
+{
+    try
+    {
+        return qvDrawLabelsHandler::VerifyForBoostFormat(text, valueCount);
+    }
+    catch (const misc::qvException&)
+    {
+        return false;
+    }
+}
+
+// The distance is formatted, and then read again as a format with the unit behind it.
+misc::qvstring FormatDistance(const misc::qvstring& format, float distance)
+{
+    return (boost::wformat(format.GetWString()) % distance).str();
+}
+
+misc::qvstring DescribeValueCount(unsigned count)
+{
+    if (count == 0)
+        return L"no value";
+    return misc::ToString(count) + (count == 1 ? L" value" : L" values");
 }
 
 [[noreturn]] void ThrowUnfitFormat(const wchar_t* reason, const misc::qvstring& text, unsigned valueCount)
@@ -70,19 +132,66 @@ qvDrawLabelsHandler::~qvDrawLabelsHandler() = default;
 void qvDrawLabelsHandler::LoadLabelFormats()
 {
     for (unsigned slot = 0; slot < kLabelFormatCount; ++slot)
-        m_formats[slot] = GetGUIText(kTextLabelGouge + slot);
+        m_formats[slot] = GetSlotText(slot);
 }
 
 void qvDrawLabelsHandler::SetLabelFormats(const FormatTexts& texts)
 {
     auto formats = m_formats;
-    auto slot = formats.begin();
+    std::size_t slot = 0;
     for (std::size_t i = 0; i < texts.size(); ++i)
     {
-        if (kValueCounts[i] && VerifyForBoostFormat(texts[i], *kValueCounts[i]))
-            *slot++ = texts[i];
+        if (i != kDroppedFormatText && VerifyForBoostFormat(texts[i], kSlots[slot].valueCount))
+            formats[slot++] = texts[i];
     }
     m_formats = std::move(formats);
+}
+
+std::vector<misc::qvstring> qvDrawLabelsHandler::ReplaceUnfitLibraryFormats()
+{
+    std::array<std::optional<misc::qvstring>, kLabelFormatCount> texts;
+    for (unsigned slot = 0; slot < kLabelFormatCount; ++slot)
+    {
+        try
+        {
+            texts[slot] = GetGUIText(kTextLabelGouge + slot);
+        }
+        catch (const misc::qvException&)
+        {
+            // Left out: the loading of the formats reports it.
+        }
+        replacedSlots[slot] = texts[slot] && !TakesValues(*texts[slot], kSlots[slot].valueCount);
+    }
+
+    // What the distance's first formatting leaves, a percent sign among it, must be a format of no value.
+    const unsigned distance = SlotOf(kTextLabelDistance);
+    bool unfitResult = false;
+    if (texts[distance] && !replacedSlots[distance])
+    {
+        const misc::qvstring length = FormatDistance(*texts[distance], 1.0f);
+        for (const bool metric : {true, false})
+        {
+            const unsigned unit = SlotOf(UnitTextOf(metric));
+            const misc::qvstring unitText =
+                replacedSlots[unit] ? misc::qvstring(kSlots[unit].ownText) : texts[unit].value_or(L"");
+            unfitResult = unfitResult || !TakesValues(length + unitText, 0);
+        }
+        replacedSlots[distance] = unfitResult;
+    }
+
+    std::vector<misc::qvstring> lines;
+    for (unsigned slot = 0; slot < kLabelFormatCount; ++slot)
+    {
+        if (!replacedSlots[slot])
+            continue;
+        const TextId format = kTextLabelGouge + slot;
+        misc::qvstring line = misc::qvstring(L"[") + format.section + L"] " + misc::ToString(format.number) + L" \"" +
+                              *texts[slot] + L"\" must take " + DescribeValueCount(kSlots[slot].valueCount);
+        if (slot == distance && unfitResult)
+            line += L", and a percent sign is written %%%% in it";
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 template <class... Values>
@@ -166,8 +275,8 @@ misc::qvstring qvDrawLabelsHandler::FormatPartLabel(const Point& point, std::uin
 misc::qvstring qvDrawLabelsHandler::FormatDistanceLabel(float distance, bool metric) const
 {
     // Formatted twice: a percent sign has to be written as four in this format, and as two in the unit text.
-    const std::wstring length = (boost::wformat(m_formats[SlotOf(kTextLabelDistance)].GetWString()) % distance).str();
-    return AppendLabelLine(boost::wformat(length + GetUnitText(metric).GetWString()).str());
+    const misc::qvstring length = FormatDistance(m_formats[SlotOf(kTextLabelDistance)], distance);
+    return AppendLabelLine(boost::wformat((length + GetUnitText(metric)).GetWString()).str());
 }
 
 misc::qvstring qvDrawLabelsHandler::AppendLabelLine(misc::qvstring text)

@@ -9,9 +9,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // Turns the values of a label into its text: lines that each end with ";". Values arrive in the display units. A
-// format that does not fit its values is found out only when it is used, by an error of Boost.Format.
+// format of the resource library that does not fit its values is put aside when the library is loaded (see
+// ReplaceUnfitLibraryFormats); one that reaches a handler otherwise fails each time it is used, by an error of
+// Boost.Format.
 class qvDrawLabelsHandler
 {
 public:
@@ -23,7 +26,7 @@ public:
     qvDrawLabelsHandler();
     ~qvDrawLabelsHandler();
 
-    // Takes all formats from the resource library.
+    // Takes all formats from the resource library, but those that it has put aside.
     void LoadLabelFormats();
     // Replaces the first thirteen formats, or throws and replaces none.
     void SetLabelFormats(const FormatTexts& texts);
@@ -44,6 +47,11 @@ public:
 
     // True when the text takes exactly that many values, three at the most; throws otherwise.
     static bool VerifyForBoostFormat(const misc::qvstring& text, unsigned valueCount);
+
+    // For a resource library that the texts have just begun to come from: each of its formats that does not take the
+    // values that it is given, the plug-in's own replaces from now on, in handlers loaded later and in the unit texts
+    // of all. Returns a line naming each. A missing format is left for the loading to report.
+    static std::vector<misc::qvstring> ReplaceUnfitLibraryFormats();
 
     // Adds the text's lines to `count`, and raises `longest` to the length of the longest.
     static void CountLabelLines(const misc::qvstring& text, std::uint32_t& count, std::int32_t& longest);

@@ -7,9 +7,11 @@
 namespace
 {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Code = qvQuorvexSimulationStatus::Code;
 using Handler = qvQuorvexPluginNotificationHandler;
 using Point = qvVrfLabels::Point;
@@ -163,6 +165,37 @@ TEST_F(ViewLabels, AViewWithoutASimulationGetsNone)
     EXPECT_TRUE(Gui().EnableGougeLabels(false));
     view.facade = &hostFacade;
     EXPECT_THAT(Names(), IsEmpty());
+}
+
+// A German translation in which [VrfLabels] 5 has lost its value and 14 has gained one.
+using TranslatedLabels = test::PluginTest;
+
+TEST_F(TranslatedLabels, FormatsThatDoNotTakeTheirValuesAreNamedOnceAndThePlugInsOwnAreUsed)
+{
+    const misc::qvstring library = test::BesideProgram("TestTextsGerman.dll").wstring();
+    InitVerifierGUIFacade(library, frame.Handle(), 1);
+    EXPECT_THAT(
+        user.TakeBoxTexts(),
+        ElementsAre(AllOf(HasSubstr(library.ToUtf8()), HasSubstr("\n[VrfLabels] 5 \"Abweichung:\" must take 1 value"),
+                          HasSubstr("\n[VrfLabels] 14 \"Index: %1% von %2%\" must take 1 value"),
+                          Not(HasSubstr("[VrfLabels] 6")))));
+    Attach();
+    MakeReady();
+    Gui().EnableGougeLabels(true);
+    ReportGouges({{.deviation = -0.5f, .position = {1, 2, 3}}});
+    EXPECT_THAT(LabelNames(view), ElementsAre("gouge_"));
+    EXPECT_EQ(Labels(view).at(0).data.text.ToUtf8(), "Kerbe (mm);X 1.000  Y 2.000  Z 3.000;Deviation: -0.5000;");
+
+    Gui().OnPickPoint(40, 30, {4, 5, 6}, 0.25f, 1, 20, 2);
+    EXPECT_THAT(test::RowTexts(PanelOf(PaneKind::Measure).List(IDC_POINT_LIST), 0),
+                ElementsAre("4.000000", "5.000000", "6.000000", "0.250000"));
+    EXPECT_THAT(
+        Labels(view).at(1).data.text.ToUtf8(),
+        AllOf(testing::StartsWith("Punkt (mm);"), HasSubstr(";Deviation: 0.2500;"), testing::EndsWith(";Index: 0;")));
+
+    // The texts stay; a later call does not check them again.
+    InitVerifierGUIFacade(library, frame.Handle(), 2);
+    EXPECT_THAT(user.BoxTexts(), IsEmpty());
 }
 
 } // namespace

@@ -275,14 +275,42 @@ TEST_F(LifeCycle, ALaterLibraryGivesTheWindowsButNotTheTexts)
 {
     Initialise();
     const misc::qvstring title = GetGUIText(kTextOptionsTitle);
-    const std::filesystem::path withoutTexts = test::BesideProgram("qvKeltApp.dll");
-    InitVerifierGUIFacade(withoutTexts.wstring(), frame.Handle(), 1);
+    const std::filesystem::path translated = test::BesideProgram("TestTextsGerman.dll");
+    InitVerifierGUIFacade(translated.wstring(), frame.Handle(), 1);
     EXPECT_EQ(GetGUIText(kTextOptionsTitle), title);
+    // Nor are its label formats checked, as they are not used.
+    EXPECT_THAT(user.BoxTexts(), IsEmpty());
 
     // One that cannot be loaded changes nothing.
     EXPECT_THROW(LoadResourceModule(folder.Write("broken.dll", "no library").wstring()), misc::qvException);
     const qvResourceHandleGuard resources;
-    EXPECT_EQ(ModuleState::Current().GetResourceHandle(), ::GetModuleHandleW(withoutTexts.c_str()));
+    EXPECT_EQ(ModuleState::Current().GetResourceHandle(), ::GetModuleHandleW(translated.c_str()));
+}
+
+TEST_F(LifeCycle, ALaterLibraryWithoutTheTextsIsRefusedAsTheFirstWouldBe)
+{
+    Initialise();
+    const interact::qvLocaleIntf* handler = GetLocaleHandler().Get();
+    const std::pair<std::filesystem::path, unsigned> refused[] = {{test::BesideProgram("qvKeltApp.dll"), 3605},
+                                                                  {folder.Write("broken.dll", "no library"), 3601}};
+    for (const auto& [library, code] : refused)
+    {
+        const auto initialise = [&] { InitVerifierGUIFacade(library.wstring(), frame.Handle(), 2); };
+        EXPECT_EQ(test::Thrown<misc::qvException>(initialise).GetCode(), code) << library;
+        EXPECT_EQ(GetControllerCount(), 1u);
+        EXPECT_EQ(GetLocaleHandler().Get(), handler);
+    }
+
+    // The panes, dialogs and menus that are built afterwards come from the first library.
+    qvVerifierGUIFacade::InitVerifierGUI(frame.Handle(), 2);
+    Attach();
+    Attach();
+    MakeReady(1);
+    user.OnNextDialog([](HWND dialog) { EXPECT_NE(::GetDlgItem(dialog, IDC_SECTION_NORMAL_X), nullptr); });
+    EXPECT_TRUE(PanelOf(PaneKind::Options, 1).Press(ID_PARAMETERS));
+    EXPECT_NE(PanelOf(PaneKind::Colorization, 1).UseMenu(IDC_COLOR_LIST, 0), std::nullopt);
+    const qvResourceHandleGuard resources;
+    EXPECT_EQ(ModuleState::Current().GetResourceHandle(), ::GetModuleHandleW(L"qvVerifierTexts.dll"));
 }
 
 TEST_F(LifeCycle, LoadsTheResourceLibraryThatARelativePathNamesInTheCurrentDirectory)

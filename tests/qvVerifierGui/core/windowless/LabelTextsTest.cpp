@@ -5,23 +5,28 @@
 #include "tests/support/PrintText.h"
 #include "tests/support/Thrown.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace
 {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
 using Entry = qvDrawLabelsHandler::Entry;
 
 class LabelTexts : public testing::Test
 {
 protected:
+    static constexpr const wchar_t* kFormats[kLabelFormatCount] = {
+        L"gouge",      L"excess",    L"point",   L"at %1% %2% %3%",
+        L"dev %1$.2f", L"raw %1%",   L"net %1%", L"part %1%",
+        L"op %1%",     L"tool %1%",  L"%",       L"%",
+        L"length %1%", L"index %1%", L" mm",     L" in"};
+
     LabelTexts()
     {
-        unsigned slot = 0;
-        for (const wchar_t* format :
-             {L"gouge", L"excess", L"point", L"at %1% %2% %3%", L"dev %1$.2f", L"raw %1%", L"net %1%", L"part %1%",
-              L"op %1%", L"tool %1%", L"%", L"%", L"length %1%", L"index %1%", L" mm", L" in"})
-            texts.Set(kTextLabelGouge + slot++, format);
+        for (unsigned slot = 0; slot < kLabelFormatCount; ++slot)
+            texts.Set(kTextLabelGouge + slot, kFormats[slot]);
         handler.LoadLabelFormats();
     }
 
@@ -125,6 +130,75 @@ TEST_F(LabelTexts, TheFormatCheckSaysWhatIsWrong)
                                   L"suficient!\nText :%1%.\nNumber of arguments expected: 2");
     EXPECT_EQ(message(L"x", 4), L"qvDrawLabelsHandler::VerifyForBoostFormat failed!\nCan't test this number of "
                                 L"arguments!\nText :x.\nNumber of arguments expected: 4");
+}
+
+TEST_F(LabelTexts, ALibrarysFormatsThatDoNotTakeTheirValuesAreNamed)
+{
+    // Those that no label uses are checked as well.
+    const TextId move = kTextLabelGouge + 10;
+    const TextId distanceWord = kTextLabelGouge + 11;
+    EXPECT_THAT(qvDrawLabelsHandler::ReplaceUnfitLibraryFormats(),
+                ElementsAre(R"([VrfLabels] 11 "%" must take 1 value)", R"([VrfLabels] 12 "%" must take no value)"));
+    texts.Set(move, L"move %1%");
+    texts.Set(distanceWord, L"distance");
+    EXPECT_THAT(qvDrawLabelsHandler::ReplaceUnfitLibraryFormats(), IsEmpty());
+
+    struct Case
+    {
+        TextId format;
+        const wchar_t* wording;
+        const char* named;
+    };
+    const Case cases[] = {
+        {kTextLabelDeviation, L"dev", R"([VrfLabels] 5 "dev" must take 1 value)"},
+        {kTextLabelIndex, L"index %1% of %2%", R"([VrfLabels] 14 "index %1% of %2%" must take 1 value)"},
+        {kTextLabelPosition, L"at %1% %2%", R"([VrfLabels] 4 "at %1% %2%" must take 3 values)"},
+        {kTextLabelGouge, L"gouge %1%", R"([VrfLabels] 1 "gouge %1%" must take no value)"},
+        {kTextLabelUnitMetric, L" 5%", R"([VrfLabels] 15 " 5%" must take no value)"},
+        // The length is read again with the unit behind it.
+        {kTextLabelDistance, L"length %1% %%",
+         R"([VrfLabels] 13 "length %1% %%" must take 1 value, and a percent sign is written %%%% in it)"},
+        {kTextLabelDistance, L"length %1% %%%%", nullptr},
+        {kTextLabelTool, L"Werkzeug %1$d", nullptr},
+        {kTextLabelUnitInch, L" (Zoll %%)", nullptr},
+        // A missing one is the loading's to report.
+        {kTextLabelOperation, nullptr, nullptr},
+    };
+    for (const Case& example : cases)
+    {
+        SCOPED_TRACE(example.format.number);
+        if (example.wording)
+            texts.Set(example.format, example.wording);
+        else
+            texts.Remove(example.format);
+        const std::vector<misc::qvstring> named = qvDrawLabelsHandler::ReplaceUnfitLibraryFormats();
+        if (example.named)
+            EXPECT_THAT(named, ElementsAre(example.named));
+        else
+            EXPECT_THAT(named, IsEmpty());
+        texts.Set(example.format, kFormats[example.format.number - kTextLabelGouge.number]);
+    }
+}
+
+TEST_F(LabelTexts, ThePlugInsOwnFormatsStandInForTheUnfitOnes)
+{
+    for (unsigned slot = 0; slot < kLabelFormatCount; ++slot)
+        texts.Set(kTextLabelGouge + slot, L"%");
+    EXPECT_EQ(qvDrawLabelsHandler::ReplaceUnfitLibraryFormats().size(), kLabelFormatCount);
+    // A handler loaded before keeps its formats but for the units, which are asked for with each label.
+    EXPECT_EQ(handler.FormatPartLabel({1, 2, 3}, 7), L"at 1 2 3;index 7;");
+    EXPECT_EQ(handler.FormatDistanceLabel(2, false), L"length 2 (in);");
+
+    handler.LoadLabelFormats();
+    entry.toolNumber = 3;
+    EXPECT_EQ(handler.FormatGougeLabel(entry, 0.25f, true),
+              L"Gouge (mm);X 1.000  Y 2.500  Z 3.000;Deviation before offset: -0.5000;Deviation with offset: -0.2500;"
+              L"Tool: 3;Operation: 4000000000;");
+    EXPECT_EQ(handler.FormatExcessLabel(entry, 0, false),
+              L"Excess (in);X 1.000  Y 2.500  Z 3.000;Deviation: -0.5000;Tool: 3;Operation: 4000000000;");
+    EXPECT_EQ(PointLabel(0, ColorizationMode::MarkParts, 1),
+              L"Point (mm);X 1.000  Y 2.000  Z 3.000;Part: 4;Tool: -1;Operation: 1;Index: 2;");
+    EXPECT_EQ(handler.FormatDistanceLabel(2, false), L"Distance: 2.0000 (in);");
 }
 
 TEST_F(LabelTexts, OnlyEndedLinesAreCounted)
