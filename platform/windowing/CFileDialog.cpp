@@ -15,10 +15,12 @@ namespace
 
 constexpr std::size_t kPathRoom = 4096;
 
+// Of the name that the file system makes of the path: it drops the dots and blanks at the end.
 CString ExtensionOf(const CString& path)
 {
-    const std::size_t mark = path.find_last_of(".\\/");
-    return mark != path.npos && path[mark] == '.' ? path.substr(mark + 1) : CString();
+    const CString kept = path.substr(0, path.find_last_not_of(". ") + 1);
+    const std::size_t mark = kept.find_last_of(".\\/");
+    return mark != kept.npos && kept[mark] == '.' ? kept.substr(mark + 1) : CString();
 }
 
 // Wine leaves the dialog in its owner's corner. A hook of the dialog's own would cost it the newer look on Windows.
@@ -92,7 +94,10 @@ int CFileDialog::DoModal()
     if (const DWORD failure = chosen ? 0 : ::CommDlgExtendedError())
         throw std::runtime_error(FormatCString("The file dialog failed with error 0x%lX.", failure));
     if (chosen)
+    {
         m_path = buffer.c_str();
+        m_request.nFilterIndex = request.nFilterIndex;
+    }
     return chosen ? IDOK : IDCANCEL;
 }
 
@@ -142,11 +147,12 @@ LRESULT CFileDialog::OnNotify(WPARAM, LPARAM lParam)
 
 CString CFileDialog::GetFileExt() const
 {
-    if (!Handle())
-        return ExtensionOf(m_path);
-
-    CString name(kPathRoom, '\0');
-    GetParent().SendMessage(CDM_GETSPEC, name.size(), name.data());
+    CString name = m_path;
+    if (Handle())
+    {
+        name.assign(kPathRoom, '\0');
+        GetParent().SendMessage(CDM_GETSPEC, name.size(), name.data());
+    }
     const CString typed = ExtensionOf(name.c_str());
     return typed.empty() && !m_defaultExtension.empty() ? ExtensionOfChosenType() : typed;
 }

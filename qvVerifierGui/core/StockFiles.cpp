@@ -38,6 +38,12 @@ bool IsStlPath(const misc::qvstring& path)
     return IsStlExtension(misc::qvFileName(path).GetExtension());
 }
 
+CString CompletedStockPath(const CString& path, const CString& extension)
+{
+    const CString kept = path.substr(0, path.find_last_not_of(". ") + 1);
+    return misc::qvFileName(kept).GetExtension().IsEmpty() ? kept + '.' + extension : kept;
+}
+
 CString BuildFileDialogFilter()
 {
     return FormatCString("%s %s %s %s|", GetGUIText(kTextStlFiles).GetAnsiCStr(), "(*.stl)|*.stl|",

@@ -12,6 +12,10 @@ inline constexpr char kDefaultStockExtension[] = "*.stl";
 bool IsStlExtension(misc::qvstring extension);
 bool IsStlPath(const misc::qvstring& path);
 
+// The path as the file system keeps it (without the dots and blanks at its end), with the extension given when its name
+// has none, such as "dot." with a file type chosen: a path alone then still says which format it gets.
+CString CompletedStockPath(const CString& path, const CString& extension);
+
 // The two file types of a stock, STL first.
 CString BuildFileDialogFilter();
 

@@ -223,7 +223,7 @@ void qvVerifierAdvancedProperties::OnBrowse()
     if (dialog.DoModal() != IDOK)
         return;
 
-    SetDlgItemText(IDC_TOOL_CHANGE_PATH, dialog.GetPathName());
+    SetDlgItemText(IDC_TOOL_CHANGE_PATH, CompletedStockPath(dialog.GetPathName(), dialog.GetFileExt()));
     // After a refused field, writing the members back would undo what the user has entered behind it.
     if (ReadFields())
         WriteFields();
