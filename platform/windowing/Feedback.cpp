@@ -9,8 +9,9 @@
 namespace
 {
 
-// A line of a box's text takes at most this share of its screen's width, which leaves room for the icon and margins.
-constexpr int kLinesPerScreenWidth = 2;
+// A word of a box's text takes at most this share of its screen's width, which leaves room for the icon and margins.
+constexpr int kWordsPerScreenWidth = 3;
+constexpr wchar_t kBlanks[] = L" \t\r\n";
 
 std::wstring Widened(const CString& text)
 {
@@ -29,48 +30,44 @@ GdiObject<HFONT> MessageFont()
     return GdiObject<HFONT>(::CreateFontIndirectW(&metrics.lfMessageFont));
 }
 
-int WidestLine(HWND owner)
+int WidestWord(HWND owner)
 {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     ::GetMonitorInfoW(::MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    return Width(monitor.rcWork) / kLinesPerScreenWidth;
+    return Width(monitor.rcWork) / kWordsPerScreenWidth;
 }
 
-std::size_t FittingLength(HDC dc, std::wstring_view line, int width)
+std::size_t FittingLength(HDC dc, std::wstring_view word, int width)
 {
     int fitting = 0;
     SIZE extent{};
-    ::GetTextExtentExPointW(dc, line.data(), static_cast<int>(line.size()), width, &fitting, nullptr, &extent);
+    ::GetTextExtentExPointW(dc, word.data(), static_cast<int>(word.size()), width, &fitting, nullptr, &extent);
     return static_cast<std::size_t>(fitting);
 }
 
-// Where a line that is too wide breaks: at the last blank or after the last path separator that fits, else inside the
-// word, between two characters.
-std::size_t BreakOf(std::wstring_view line, std::size_t fitting)
+// Where a word that is too wide breaks: after the last path separator that fits, else between two characters.
+std::size_t BreakOf(std::wstring_view word, std::size_t fitting)
 {
     for (std::size_t at = fitting; at > 0; --at)
     {
-        if (line[at] == L' ' || line[at - 1] == L'\\' || line[at - 1] == L'/')
+        if (word[at - 1] == L'\\' || word[at - 1] == L'/')
             return at;
     }
     const std::size_t at = std::max<std::size_t>(fitting, 1);
-    return IS_HIGH_SURROGATE(line[at - 1]) && at > 1 ? at - 1 : at;
+    return IS_HIGH_SURROGATE(word[at - 1]) && at > 1 ? at - 1 : at;
 }
 
-void AppendWrapped(HDC dc, std::wstring_view line, int width, std::wstring& wrapped)
+void AppendWord(HDC dc, std::wstring_view word, int width, std::wstring& wrapped)
 {
-    for (std::size_t fitting = FittingLength(dc, line, width); fitting < line.size();
-         fitting = FittingLength(dc, line, width))
+    for (std::size_t fitting = FittingLength(dc, word, width); fitting < word.size();
+         fitting = FittingLength(dc, word, width))
     {
-        const std::size_t end = BreakOf(line, fitting);
-        wrapped.append(line.substr(0, end)).push_back(L'\n');
-        line.remove_prefix(end);
-        // The blank where the line broke goes with the break.
-        if (line.starts_with(L' '))
-            line.remove_prefix(1);
+        const std::size_t end = BreakOf(word, fitting);
+        wrapped.append(word.substr(0, end)).push_back(L'\n');
+        word.remove_prefix(end);
     }
-    wrapped.append(line);
+    wrapped.append(word);
 }
 
 } // namespace
@@ -88,18 +85,19 @@ std::wstring WrapForMessageBox(std::wstring_view text, HWND owner)
     const ClientDC screen(nullptr);
     const GdiObject<HFONT> font = MessageFont();
     const ScopedSelection selected(screen, font.get());
-    const int width = WidestLine(owner);
+    const int width = WidestWord(owner);
 
+    // The box itself breaks lines between words.
     std::wstring wrapped;
-    for (std::size_t start = 0;;)
+    for (std::size_t start = 0; start < text.size();)
     {
-        const std::size_t end = text.find(L'\n', start);
-        AppendWrapped(screen, text.substr(start, end - start), width, wrapped);
-        if (end == text.npos)
-            return wrapped;
-        wrapped.push_back(L'\n');
+        const std::size_t end = std::min(text.find_first_of(kBlanks, start), text.size());
+        AppendWord(screen, text.substr(start, end - start), width, wrapped);
+        if (end < text.size())
+            wrapped.push_back(text[end]);
         start = end + 1;
     }
+    return wrapped;
 }
 
 int ShowMessageBox(const CString& text, UINT flags)

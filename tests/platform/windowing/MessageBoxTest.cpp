@@ -22,7 +22,7 @@ std::string Repeated(const std::string& piece, int times)
 // What a reader sees of the text, whichever lines it was broken into.
 std::string Letters(std::string text)
 {
-    std::erase_if(text, [](char character) { return character == '\n' || character == ' '; });
+    std::erase(text, '\n');
     return text;
 }
 
@@ -43,13 +43,14 @@ TEST(MessageBox, FitsOnTheScreenAndBreaksALongPathAfterItsFolders)
     {
         const char* what;
         std::string text;
+        bool wordsTooWide;
     } cases[] = {
-        {"a path", "The file " + folder + "stock.stl could not be written."},
-        {"a name without a break", "The file " + folder + Repeated("n", 254) + ".stl could not be written."},
-        {"words", Repeated("The stock could not be written. ", 30)},
+        {"a path", "The file " + folder + "stock.stl could not be written.", true},
+        {"a name without a break", "The file " + folder + Repeated("n", 254) + ".stl could not be written.", true},
+        {"words", Repeated("The stock could not be written. ", 30), false},
     };
 
-    for (const auto& [what, text] : cases)
+    for (const auto& [what, text, wordsTooWide] : cases)
     {
         ModalAnswers user;
         RECT box{};
@@ -66,7 +67,7 @@ TEST(MessageBox, FitsOnTheScreenAndBreaksALongPathAfterItsFolders)
         EXPECT_LE(box.right, screen.right) << what;
         const std::string shown = user.Boxes().front().text;
         EXPECT_EQ(Letters(shown), Letters(text)) << what;
-        EXPECT_GT(std::ranges::count(shown, '\n'), 1) << what;
+        EXPECT_EQ(std::ranges::count(shown, '\n') > 1, wordsTooWide) << what;
     }
 
     // A folder's name stays whole where the line can break after its separator.
