@@ -117,6 +117,10 @@ public:
     virtual void ExportStl(misc::qvAutoPointer<qvQuorvexVerifierData>& mesh, const misc::qvstring& path,
                            float resolution) = 0;
     // Writes the stock in the host's own format.
+    //
+    // Both write the format that they are named for, whatever the path's extension says: a name that gives none, such
+    // as "dot." (the file system keeps "dot"), is saved in the format of the file type chosen in the dialog. A name may
+    // have as many characters as the file system allows, so a draft written first beside it needs a shorter name.
     virtual void SaveStock(misc::qvstring path) = 0;
 
 protected:

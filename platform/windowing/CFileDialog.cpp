@@ -15,10 +15,12 @@ namespace
 
 constexpr std::size_t kPathRoom = 4096;
 
+// Of the name that the file system makes of the path: it drops the dots and blanks at the end.
 std::wstring ExtensionOf(const std::wstring& path)
 {
-    const std::size_t mark = path.find_last_of(L".\\/");
-    return mark != path.npos && path[mark] == L'.' ? path.substr(mark + 1) : std::wstring();
+    const std::wstring kept = path.substr(0, path.find_last_not_of(L". ") + 1);
+    const std::size_t mark = kept.find_last_of(L".\\/");
+    return mark != kept.npos && kept[mark] == L'.' ? kept.substr(mark + 1) : std::wstring();
 }
 
 // Wine leaves the dialog in its owner's corner. A hook of the dialog's own would cost it the newer look on Windows.
@@ -93,7 +95,10 @@ int CFileDialog::DoModal()
     if (const DWORD failure = chosen ? 0 : ::CommDlgExtendedError())
         throw std::runtime_error(FormatCString("The file dialog failed with error 0x%lX.", failure));
     if (chosen)
+    {
         m_path = buffer.c_str();
+        m_request.nFilterIndex = request.nFilterIndex;
+    }
     return chosen ? IDOK : IDCANCEL;
 }
 
@@ -143,11 +148,12 @@ LRESULT CFileDialog::OnNotify(WPARAM, LPARAM lParam)
 
 std::wstring CFileDialog::GetFileExt() const
 {
-    if (!Handle())
-        return ExtensionOf(m_path);
-
-    std::wstring name(kPathRoom, L'\0');
-    CallWindows(::SendMessageW, GetParent().Handle(), CDM_GETSPEC, name.size(), reinterpret_cast<LPARAM>(name.data()));
+    std::wstring name = m_path;
+    if (Handle())
+    {
+        name.assign(kPathRoom, L'\0');
+        CallWindows(::SendMessageW, GetParent().Handle(), CDM_GETSPEC, name.size(), reinterpret_cast<LPARAM>(name.data()));
+    }
     const std::wstring typed = ExtensionOf(name.c_str());
     return typed.empty() && !m_defaultExtension.empty() ? ExtensionOfChosenType() : typed;
 }

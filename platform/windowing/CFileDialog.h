@@ -27,8 +27,9 @@ public:
     // The full path that was chosen.
     const std::wstring& GetPathName() const { return m_path; }
 
-    // The extension, without the dot, of the chosen file. While the dialog is open: the one that the name in it would
-    // end up with.
+    // The extension, without the dot, of the chosen file (while the dialog is open: of the name in it), as the file
+    // system keeps the name. A name that gives none, such as "dot.", which the dialog leaves as it is, has that of the
+    // chosen file type, unless the default extension is empty.
     std::wstring GetFileExt() const;
 
 protected:

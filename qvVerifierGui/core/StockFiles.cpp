@@ -43,6 +43,12 @@ misc::qvstring TrimPath(misc::qvstring path)
     return path.Trim(L" \t\r\n\v\f");
 }
 
+std::wstring CompletedStockPath(const std::wstring& path, const std::wstring& extension)
+{
+    const std::wstring kept = path.substr(0, path.find_last_not_of(L". ") + 1);
+    return misc::qvFileName(kept).GetExtension().IsEmpty() ? kept + L'.' + extension : kept;
+}
+
 CString BuildFileDialogFilter()
 {
     return FormatCString("%s %s %s %s|", GetGUIText(kTextStlFiles).GetAnsiCStr(), "(*.stl)|*.stl|",

@@ -16,6 +16,10 @@ bool IsStlPath(const misc::qvstring& path);
 // format.
 misc::qvstring TrimPath(misc::qvstring path);
 
+// The path as the file system keeps it (without the dots and blanks at its end), with the extension given when its name
+// has none, such as "dot." with a file type chosen: a path alone then still says which format it gets.
+std::wstring CompletedStockPath(const std::wstring& path, const std::wstring& extension);
+
 // The two file types of a stock, STL first.
 CString BuildFileDialogFilter();
 

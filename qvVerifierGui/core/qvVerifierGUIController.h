@@ -195,6 +195,7 @@ private:
     };
 
     bool IsFirstInstance() const { return m_instanceIndex == 0; }
+    void SaveStockInFormat(bool stl, const misc::qvstring& path, double tolerance);
     UINT GetPaneCommandId(PaneKind kind) const { return PaneCommand{m_instanceIndex, kind}.GetId(); }
     // Null until it is made.
     qvVrfBar* FindBar(PaneKind kind) const;

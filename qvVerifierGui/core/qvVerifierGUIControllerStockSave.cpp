@@ -27,12 +27,19 @@ void qvVerifierGUIController::SaveStockWithDialog()
     GetMeasureBar().ResetEvaluation();
     const WaitCursor waitCursor;
     m_settings.stlResolution = dialog.GetTolerance();
-    SaveStock(dialog.GetPathName(), dialog.IsCustomResolution() ? m_settings.stlResolution : 0);
+    // A name that gives no extension, such as "dot.", is written in the chosen type's format, as the dialog showed.
+    SaveStockInFormat(IsStlExtension(dialog.GetFileExt()), dialog.GetPathName(),
+                      dialog.IsCustomResolution() ? m_settings.stlResolution : 0);
 }
 
 void qvVerifierGUIController::SaveStock(misc::qvstring path, double tolerance)
 {
-    if (IsStlPath(path))
+    SaveStockInFormat(IsStlPath(path), path, tolerance);
+}
+
+void qvVerifierGUIController::SaveStockInFormat(bool stl, const misc::qvstring& path, double tolerance)
+{
+    if (stl)
         SaveStockAsSTL(path, tolerance);
     else
         SaveStockNative(path);

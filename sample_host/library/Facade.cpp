@@ -1,6 +1,7 @@
 #include "sample_host/library/Facade.h"
 
 #include "foundation/resources/qvLocaleIntf.h"
+#include "platform/windowing/Feedback.h"
 
 #include <algorithm>
 
@@ -32,7 +33,8 @@ public:
 
     int MessageBox(misc::qvstring text, misc::qvstring caption, unsigned int flags) override
     {
-        return ::MessageBoxW(::GetActiveWindow(), text.GetCStr(), caption.GetCStr(), flags);
+        const HWND owner = ::GetActiveWindow();
+        return ::MessageBoxW(owner, WrapForMessageBox(text.GetWString(), owner).c_str(), caption.GetCStr(), flags);
     }
 };
 

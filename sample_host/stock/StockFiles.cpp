@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace host
 {
@@ -22,24 +23,48 @@ float CellSizeFor(const Job& job, float resolution)
     return std::min(std::sqrt(8 * radius * resolution), radius / 2);
 }
 
-bool WriteNewFile(const misc::qvstring& path, std::string_view bytes)
+// The names that a draft tries in turn: a program that crashed with the same process id may have left its drafts.
+constexpr int kDraftAttempts = 100;
+
+misc::qvstring FolderOf(const misc::qvstring& path)
 {
-    const HANDLE file = ::CreateFileW(path.GetCStr(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD written = 0;
-    ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    return ::CloseHandle(file) && written == bytes.size();
+    const std::wstring& text = path.GetWString();
+    const std::size_t end = text.find_last_of(L"\\/");
+    return end == std::wstring::npos ? misc::qvstring() : misc::qvstring(text.substr(0, end + 1));
+}
+
+// Writes the bytes into a new file beside the path and returns the new file's path. Its name is short, since the name
+// to replace may already have all the characters that a name may have, and it is a name that no file has yet.
+std::optional<misc::qvstring> WriteDraft(const misc::qvstring& path, std::string_view bytes)
+{
+    const misc::qvstring stem = FolderOf(path) + L"~" + std::to_wstring(::GetCurrentProcessId()) + L"-";
+    for (int attempt = 0; attempt < kDraftAttempts; ++attempt)
+    {
+        const misc::qvstring draft = stem + std::to_wstring(attempt) + L".tmp";
+        const HANDLE file = ::CreateFileW(draft.GetCStr(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_EXISTS)
+            continue;
+        if (file == INVALID_HANDLE_VALUE)
+            return std::nullopt;
+        DWORD written = 0;
+        ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        if (::CloseHandle(file) && written == bytes.size())
+            return draft;
+        ::DeleteFileW(draft.GetCStr());
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 void ReplaceWholeFile(const misc::qvstring& path, std::string_view bytes)
 {
-    const misc::qvstring draft = path + L"." + std::to_wstring(::GetCurrentProcessId()) + L".tmp";
-    if (WriteNewFile(draft, bytes) && ::MoveFileExW(draft.GetCStr(), path.GetCStr(), MOVEFILE_REPLACE_EXISTING))
+    const std::optional<misc::qvstring> draft = WriteDraft(path, bytes);
+    if (draft && ::MoveFileExW(draft->GetCStr(), path.GetCStr(), MOVEFILE_REPLACE_EXISTING))
         return;
-    ::DeleteFileW(draft.GetCStr());
+    if (draft)
+        ::DeleteFileW(draft->GetCStr());
     throw misc::qvException(0, L"The file " + path + L" could not be written.");
 }
 

@@ -223,7 +223,7 @@ void qvVerifierAdvancedProperties::OnBrowse()
     if (dialog.DoModal() != IDOK)
         return;
 
-    GetDlgItem(IDC_TOOL_CHANGE_PATH).SetWideText(dialog.GetPathName());
+    GetDlgItem(IDC_TOOL_CHANGE_PATH).SetWideText(CompletedStockPath(dialog.GetPathName(), dialog.GetFileExt()));
     // After a refused field, writing the members back would undo what the user has entered behind it.
     if (ReadFields())
         WriteFields();

@@ -2,6 +2,7 @@
 
 #include "sample_host/library/ColorScheme.h"
 #include "tests/doubles/ScriptedSimulation.h"
+#include "tests/support/ModalAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,25 @@ TEST_F(Facade, InstancesKeepTheirOwnSettings)
 
     service.SetCurrentInstance(1);
     EXPECT_EQ(service.GetOffsetToTarget(quorvex::kCurrentInstance), 0.25f);
+}
+
+TEST_F(Facade, TheTextsBoxFitsOnTheScreenWithALongPath)
+{
+    test::ModalAnswers user;
+    RECT box{};
+    MONITORINFO screen{};
+    screen.cbSize = sizeof screen;
+    user.WhileBoxShows([&](HWND shown) {
+        ::GetWindowRect(shown, &box);
+        ::GetMonitorInfoW(::MonitorFromWindow(shown, MONITOR_DEFAULTTOPRIMARY), &screen);
+    });
+    const std::wstring path = L"Z:\\" + std::wstring(400, L'n') + L".stl";
+
+    facade.GetLocalizationHandler()->MessageBox(L"The file " + path + L" could not be written.", L"", MB_OK);
+
+    ASSERT_EQ(user.Boxes().size(), 1u);
+    EXPECT_GE(box.left, screen.rcWork.left);
+    EXPECT_LE(box.right, screen.rcWork.right);
 }
 
 TEST(ColorScheme, AKeyIsTheUpperLimitOfItsClassAndTheOpenTopIsNotScaled)

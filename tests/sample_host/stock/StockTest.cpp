@@ -224,6 +224,23 @@ TEST(StockFiles, AWorkpieceFileHoldsTheHeights)
     EXPECT_EQ(heights[41][101], 0);
 }
 
+TEST(StockFiles, ANameAsLongAsTheFileSystemTakesReplacesTheFileWhole)
+{
+    const test::TempFolder folder;
+    const Stock stock(SampleJob(), 4);
+    // 254 characters, and a name that is far shorter but takes nearly all of the bytes that a name may have.
+    for (const std::wstring& name : {std::wstring(250, L'n') + L".stl", std::wstring(80, L'\u6f22') + L".stl"})
+    {
+        const std::filesystem::path file = folder.Write(name, "earlier");
+        SaveStl(stock, file.wstring(), 0);
+        const Solid solid = ReadStl(file);
+        EXPECT_EQ(solid.faultyEdges, 0);
+        EXPECT_NEAR(solid.volume, 120 * 80 * 24, 1);
+        std::filesystem::remove(file);
+        EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << "a draft was left";
+    }
+}
+
 TEST(StockFiles, AFailedSaveThrowsAndLeavesTheFolderAsItWas)
 {
     const test::TempFolder folder;

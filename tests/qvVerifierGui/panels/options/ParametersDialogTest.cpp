@@ -331,19 +331,31 @@ TEST_F(ParametersDialogTest, TheResolutionCanBeSetOnlyForAnStlFileThatIsSaved)
     });
 }
 
-TEST_F(ParametersDialogTest, BrowsingFillsInThePath)
+TEST_F(ParametersDialogTest, BrowsingFillsInThePathWithTheChosenTypesExtension)
 {
-    Open([&](HWND dialog) {
-        ClickButton(dialog, IDC_SAVE_AT_TOOL_CHANGE);
-        user.OnNextDialog([&](HWND fileDialog) {
-            test::TypeFileName(fileDialog, PathOf("part"));
-            ClickButton(fileDialog, IDOK);
-        });
-        ClickButton(dialog, IDC_TOOL_CHANGE_BROWSE);
+    // The field keeps only the path, so a name that gives no extension takes that of the chosen type.
+    const struct
+    {
+        const char* typed;
+        int type;
+        const char* path;
+    } cases[] = {{"part", 0, "part.stl"}, {"dot.", 0, "dot.stl"}, {"dot. .", 1, "dot.wp"}, {"a.b.stl", 1, "a.b.stl"}};
+    for (const auto& [typed, type, path] : cases)
+    {
+        Open([&](HWND dialog) {
+            ClickButton(dialog, IDC_SAVE_AT_TOOL_CHANGE);
+            user.OnNextDialog([&](HWND fileDialog) {
+                test::ChooseFileType(fileDialog, type);
+                test::TypeFileName(fileDialog, PathOf(typed));
+                ClickButton(fileDialog, IDOK);
+            });
+            ClickButton(dialog, IDC_TOOL_CHANGE_BROWSE);
 
-        EXPECT_EQ(TextOf(dialog, IDC_TOOL_CHANGE_PATH), PathOf("part.stl"));
-        EXPECT_TRUE(IsEnabled(dialog, IDC_TOOL_CHANGE_CUSTOM_RESOLUTION));
-    });
+            EXPECT_EQ(TextOf(dialog, IDC_TOOL_CHANGE_PATH), PathOf(path)) << typed;
+            EXPECT_EQ(IsEnabled(dialog, IDC_TOOL_CHANGE_CUSTOM_RESOLUTION), std::string_view(path).ends_with(".stl"))
+                << typed;
+        });
+    }
 }
 
 TEST_F(ParametersDialogTest, DefaultTakesTheJobsValuesAndLeavesTheFileAlone)

@@ -116,6 +116,24 @@ TEST_F(SaveStockTest, TheHostsOwnFormatHasNoResolution)
     EXPECT_THAT(SaveAs("a", changeTypes), ElementsAre("SaveStock(" + PathOf("a.wp") + ")"));
 }
 
+TEST_F(SaveStockTest, ANameThatGivesNoExtensionIsSavedInTheChosenFormat)
+{
+    // The file system drops the trailing dots and blanks, and the dialog adds no extension to a name with a dot.
+    const struct
+    {
+        const char* name;
+        int type;
+        bool stl;
+    } cases[] = {{"dot.", 0, true}, {"dot.", 1, false}, {"a.stl. .", 1, true}, {"a.wp.", 0, false}};
+    for (const auto& [name, type, stl] : cases)
+    {
+        const auto choose = [type](HWND dialog) { test::ChooseFileType(dialog, type); };
+        EXPECT_THAT(SaveAs(name, choose), ElementsAre(stl ? Export(name, "0") : "SaveStock(" + PathOf(name) + ")"))
+            << name << " as type " << type;
+    }
+    EXPECT_THAT(user.BoxTexts(), IsEmpty());
+}
+
 TEST_F(SaveStockTest, CancelChangesNothing)
 {
     user.OnNextDialog([](HWND dialog) { EnterResolution(dialog, "0.05"); });
