@@ -24,7 +24,8 @@ public:
         Precision = 1,
     };
 
-    // With `read`, takes what the section holds; a value that is missing or makes no sense keeps its default.
+    // With `read`, takes what the section holds; a value that is missing or makes no sense keeps its default, but for a
+    // displayUnits that can be read, which is taken as it stands (GetDisplayUnitSystem).
     qvQuorvexVerificationParams(const misc::qvstring& iniPath, const misc::qvstring& section, bool read, bool reserved);
 
     // Writes the settings and leaves all other keys alone; throws when it cannot. Without a path, does nothing.
@@ -32,7 +33,9 @@ public:
     // When set, WriteToIni leaves the settings that belong to one NC program as the file has them: offsetToTarget,
     // sectionPlaneEnable, sectionPlaneNormal, sectionPlaneShift and partPoints. Every length of the file stands in the
     // displayUnits written beside it, so when those differ from the units that the file held, the kept offset and part
-    // points are converted into them. The section plane is in the model's units and stays as it is.
+    // points are converted into them. A file that held units that are neither is taken, as the plug-in takes it, to
+    // hold its lengths in the units now written: they are kept as they are. The section plane is in the model's units
+    // and stays as it is.
     void SetRestoreProgramSpecificParams(bool restore) { m_restoreProgramSpecific = restore; }
 
     // The range of the accuracy trackbar.
@@ -67,8 +70,9 @@ public:
     bool IsDataModelEnable() const { return m_dataModelEnable; }
     void SetDataModelEnable(bool value) { m_dataModelEnable = value; }
     bool IsAutoQualityDrawEnabled() const { return m_autoQualityDraw; }
-    // The units of the file's lengths, those shown when it was written. The plug-in takes a value that is neither
-    // kUnitsMetric nor kUnitsInch as the units shown (qvQuorvexVerifierGUI::AttachVerifier).
+    // The units of the file's lengths, those shown when it was written. A value that is neither kUnitsMetric nor
+    // kUnitsInch is handed on as it was read: the plug-in takes it as the units shown and converts nothing
+    // (qvQuorvexVerifierGUI::AttachVerifier).
     int GetDisplayUnitSystem() const { return m_displayUnits; }
     void SetDisplayUnitSystem(int value) { m_displayUnits = value; }
 

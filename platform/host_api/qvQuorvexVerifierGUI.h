@@ -31,7 +31,7 @@ public:
     // Deactivate, when no instance is free, when only one of verifier and view is given, when the view reports no
     // host facade, or when the verifier lacks a colour scheme that GetColorScheme must give (qvQuorvexVerifier.h), and
     // changes nothing then; after a later error it stays attached. With neither verifier nor view it binds an instance
-    // on which most calls then throw.
+    // on which a few calls throw (docs/hosting.md, Errors, names them).
     // A facade whose instance a smaller InitVerifierGUIFacade or DestroyVerifierGUIFacade has deleted may attach again.
     // Verifier, view and the view's facade must be fully usable by now: the attach reads the view and the settings,
     // sets the verifier's selection mode and section plane, hands the offset to the verification service, draws the
@@ -62,8 +62,11 @@ public:
     virtual void OnToolChange() = 0;
     // Writes the settings to an ini file, in the instance's section, unless its keepEntries is set (docs/hosting.md,
     // The ini file); restoreProgramSpecificParams goes to qvQuorvexVerificationParams::SetRestoreProgramSpecificParams
-    // first, which says what the file then keeps of its own. The instance's own ini file is written at Deactivate and
-    // FreeVerifierGUIFacade all the same.
+    // first, which says what the file then keeps of its own. It reads that section first, and what the plug-in neither
+    // shows nor changes is written as the section had it, or as the defaults where it has none, not as the instance's
+    // own file has it: autoQualityDraw, maxGougesShown, maxExcessesShown, and of accuracy and precision the one that is
+    // not in force. After a load that has failed part way it writes nothing and throws, until OnVerifierReady loads the
+    // settings whole. The instance's own ini file is written at Deactivate and FreeVerifierGUIFacade all the same.
     virtual void SaveParams(const misc::qvstring& iniPath, bool restoreProgramSpecificParams) = 0;
     // Has no effect.
     virtual void IgnoredEventA() = 0;
@@ -110,16 +113,16 @@ extern "C"
 {
     // Builds the panes of that many GUI instances in the host's window. resourceLibrary is the path of a file that
     // exists as it is written (no search path is tried); the plug-in loads it itself. The texts come from the first
-    // library named since the plug-in's DLL was loaded that holds any, the windows' resources from the latest. That
-    // first stays loaded until the DLL unloads, the latest until then or until a later call names another:
-    // DestroyVerifierGUIFacade frees neither. A relative path is completed as Windows completes it: from the current
+    // library taken since the plug-in's DLL was loaded, the windows' resources from the latest. That first stays loaded
+    // until the DLL unloads, the latest until then or until a later call names another: DestroyVerifierGUIFacade frees
+    // neither. A relative path is completed as Windows completes it: from the current
     // directory, from the current drive's root for "\x.dll", from drive C's own current directory for "C:x.dll". The
     // file found so is the one loaded. Instance 0 also has the main toolbar and the command window of all instances. A
     // later call with a larger count adds instances at the end; with a smaller one, but not 0, it deletes the last
     // instances, attached or not, without saving their settings. The count is at most 334. Throws when the window has
-    // no GUI service, the file does not exist or is no resource library of the plug-in, or the count is larger,
-    // having done nothing; after a later error, what was built stays: call DestroyVerifierGUIFacade before another
-    // try.
+    // no GUI service, the file does not exist or is no resource library of the plug-in (at the first call or a later
+    // one), or the count is larger, having done nothing; after a later error, what was built stays: call
+    // DestroyVerifierGUIFacade before another try.
     void InitVerifierGUIFacade(const misc::qvstring& resourceLibrary, HWND hostWindow, std::uint64_t instanceCount);
     // A new facade, not yet attached.
     qvQuorvexVerifierGUI* CreateVerifierGUIFacade();

@@ -164,6 +164,22 @@ TEST_F(Parameters, AHostSaveAfterALoadThatFailedHalfWayWritesNothing)
     EXPECT_EQ(Params(program.wstring(), L"verifier", true, false).GetFluteTolerance(), 1);
 }
 
+TEST_F(Parameters, AnotherJobWithoutPartPointsKeepsTheEarlierOnesUntilTheHostRemovesThem)
+{
+    StoreParams([](Params& params) { params.SetPartPoints({{1, 2, 3}}); });
+    Start();
+    Free();
+    const std::unique_ptr<qvQuorvexVerifierGUI, void (*)(qvQuorvexVerifierGUI*)> other(CreateVerifierGUIFacade(),
+                                                                                       FreeVerifierGUIFacade);
+    other->AttachVerifier(&verifier, &view, 0, (folder / "other.nc").wstring());
+    EXPECT_THAT(Controller().GetMeasureBar().GetPickedPoints(), ElementsAre(IsPoint(1, 2, 3)));
+
+    other->RemoveAllParts();
+    other->RefreshFromHost();
+    other->OnVerifierReady();
+    EXPECT_THAT(Controller().GetMeasureBar().GetPickedPoints(), IsEmpty());
+}
+
 TEST_F(Parameters, AReadyVerifierGetsOnlyTheTolerancesThatAreSet)
 {
     Initialise();
