@@ -19,7 +19,8 @@ public:
     // Removes all entries.
     virtual void Clear() = 0;
 
-    // The offset to the target part that the comparison is centred on, in the units shown.
+    // The offset to the target part that the comparison is centred on, in the units shown. Whether a comparison's keys
+    // hold it depends on the kind of range: docs/hosting.md, The colour-scheme text.
     virtual float GetOffset() const = 0;
     // Notes the offset. The plug-in hands it again at a change of units.
     virtual void SetOffset(float offset) = 0;

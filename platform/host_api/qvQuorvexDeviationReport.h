@@ -11,6 +11,8 @@ struct qvQuorvexDeviationReport
 {
     struct Entry
     {
+        // From the target part, in the units shown, negative below it. The label shows it as the deviation before
+        // the offset, and the verification service's offset plus it as the deviation with the offset.
         float deviation = 0;
         cadcam::qvTPoint3d<float> position{};
         std::byte reservedA[4]{};

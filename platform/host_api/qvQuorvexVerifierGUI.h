@@ -31,7 +31,7 @@ public:
     // Deactivate, when no instance is free, when only one of verifier and view is given, when the view reports no
     // host facade, or when the verifier lacks a colour scheme that GetColorScheme must give (qvQuorvexVerifier.h), and
     // changes nothing then; after a later error it stays attached. With neither verifier nor view it binds an instance
-    // on which most calls then throw.
+    // on which a few calls throw (docs/hosting.md, Errors, names them).
     // A facade whose instance a smaller InitVerifierGUIFacade or DestroyVerifierGUIFacade has deleted may attach again.
     // Verifier, view and the view's facade must be fully usable by now: the attach reads the view and the settings,
     // sets the verifier's selection mode and section plane, hands the offset to the verification service, draws the
@@ -63,8 +63,11 @@ public:
     virtual void OnToolChange() = 0;
     // Writes the settings to an ini file, in the instance's section, unless its keepEntries is set (docs/hosting.md,
     // The ini file); restoreProgramSpecificParams goes to qvQuorvexVerificationParams::SetRestoreProgramSpecificParams
-    // first, which says what the file then keeps of its own. The instance's own ini file is written at Deactivate and
-    // FreeVerifierGUIFacade all the same.
+    // first, which says what the file then keeps of its own. It reads that section first, and what the plug-in neither
+    // shows nor changes is written as the section had it, or as the defaults where it has none, not as the instance's
+    // own file has it: autoQualityDraw, maxGougesShown, maxExcessesShown, and of accuracy and precision the one that is
+    // not in force. After a load that has failed part way it writes nothing and throws, until OnVerifierReady loads the
+    // settings whole. The instance's own ini file is written at Deactivate and FreeVerifierGUIFacade all the same.
     virtual void SaveParams(const misc::qvstring& iniPath, bool restoreProgramSpecificParams) = 0;
     // Has no effect.
     virtual void IgnoredEventA() = 0;

@@ -152,7 +152,8 @@ std::wstring CFileDialog::GetFileExt() const
     if (Handle())
     {
         name.assign(kPathRoom, L'\0');
-        CallWindows(::SendMessageW, GetParent().Handle(), CDM_GETSPEC, name.size(), reinterpret_cast<LPARAM>(name.data()));
+        CallWindows(::SendMessageW, GetParent().Handle(), CDM_GETSPEC, name.size(),
+                    reinterpret_cast<LPARAM>(name.data()));
     }
     const std::wstring typed = ExtensionOf(name.c_str());
     return typed.empty() && !m_defaultExtension.empty() ? ExtensionOfChosenType() : typed;

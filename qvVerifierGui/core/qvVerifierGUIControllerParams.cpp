@@ -1,6 +1,7 @@
 // The instance's section of the ini file, and handing it to a verifier that has become ready.
 #include "qvVerifierGui/core/qvVerifierGUIController.h"
 
+#include "foundation/errors/qvException.h"
 #include "foundation/files/FileSystem.h"
 #include "foundation/files/IniFile.h"
 #include "foundation/files/qvFileName.h"
@@ -96,6 +97,9 @@ void qvVerifierGUIController::SaveParams()
 
 void qvVerifierGUIController::SaveParams(const misc::qvstring& iniPath, bool restoreProgramSpecificParams)
 {
+    // Half of a load, written to the host's file, would pass there for the whole.
+    if (!m_paramsLoaded)
+        throw misc::qvException(0, L"The verifier GUI's settings were loaded only in part, so they are not saved.");
     SaveParams(iniPath, GetIniSection(), restoreProgramSpecificParams);
 }
 

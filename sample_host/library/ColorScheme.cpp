@@ -97,6 +97,11 @@ const ColorScheme::Entry* ColorScheme::FindClass(float value) const
     return &*std::ranges::lower_bound(m_entries.begin(), m_entries.end() - 1, lowest, {}, &Entry::key);
 }
 
+bool ColorScheme::IsOnKey(float value, float key)
+{
+    return std::abs(value - key) <= std::max(std::abs(value), std::abs(key)) * kKeyNoise;
+}
+
 ColorSchemes::ColorSchemes() : m_schemes{{ToolNumber, {}}, {OperationNumber, {}}, {RemovedMaterial, {}}}
 {
     for (const auto& [mode, key, red, green, blue] : kDefaultEntries)

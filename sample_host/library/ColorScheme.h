@@ -35,6 +35,8 @@ public:
     // The entry with the smallest key that is not below the value, else the last one; null when there are none. A value
     // a rounding step above a key is taken as on it.
     const Entry* FindClass(float value) const;
+    // Whether the value is the key, give or take the rounding that FindClass allows.
+    static bool IsOnKey(float value, float key);
     float GetStep() const { return m_step; }
     // Changes with every change of the entries.
     unsigned GetRevision() const { return m_revision; }

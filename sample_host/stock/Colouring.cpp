@@ -25,15 +25,20 @@ misc::qvColor ColourOfRow(const ColorScheme& scheme, float row)
     return scheme.GetEntries()[static_cast<int>(row) % scheme.GetEntryCount()].color;
 }
 
-// The panel centres some of its ranges on the offset by itself. Those must not be shifted a second time.
+// A gouge-and-excess range has these entries: the classes below, within and above the offset give or take the step.
+constexpr std::size_t kGougeExcessEntries = 3;
+
+// The limits of a user-defined or automatic comparison range lie around the offset, so a deviation is looked up less
+// the offset. A gouge-and-excess range holds the offset already: the plug-in lays it out as the offset less and plus
+// the step that it hands with it, below an open top.
 float ShiftOfLimits(const ColorScheme& scheme, float offset)
 {
     const std::vector<ColorScheme::Entry>& entries = scheme.GetEntries();
-    const std::size_t limits = entries.size() - (entries.back().key == kOpenTop);
-    if (limits == 0)
-        return 0;
-    const float middle = (entries.front().key + entries[limits - 1].key) / 2;
-    return std::abs(middle - offset) <= std::abs(offset) / 100 ? 0 : offset;
+    const float step = scheme.GetStep();
+    const bool holdsOffset = entries.size() == kGougeExcessEntries && entries.back().key == kOpenTop && step > 0 &&
+                             ColorScheme::IsOnKey(entries[0].key, offset - step) &&
+                             ColorScheme::IsOnKey(entries[1].key, offset + step);
+    return holdsOffset ? 0 : offset;
 }
 
 } // namespace

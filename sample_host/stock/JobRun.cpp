@@ -342,7 +342,8 @@ qvQuorvexDeviationReport JobRun::MakeReport(Fault fault) const
                 break;
             const MoveNumbers numbers = m_job.NumbersOf(finding.move);
             qvQuorvexDeviationReport::Entry& entry = report.entries.emplace_back();
-            entry.deviation = finding.deviation / basis.unit;
+            // From the target, as the plug-in's label has it: it adds the offset for its second line.
+            entry.deviation = (finding.deviation + basis.comparison.offset) / basis.unit;
             entry.position = ToPoint3d(finding.position * (1 / basis.unit));
             entry.operationNumber = numbers.operation;
             entry.toolNumber = numbers.tool;

@@ -276,7 +276,7 @@ TEST_F(Tour, ASecondInstanceKeepsItsLabelsSettingsAndPanesApart)
     const auto expectApart = [&] {
         Command(kCmdRunToEnd);
         EXPECT_THAT(ShownLabels(0), ElementsAre(HasSubstr("Deviation: -0.8000;"), _));
-        EXPECT_THAT(ShownLabels(1), Contains(HasSubstr("-0.8500;Deviation with offset: -0.8000;")));
+        EXPECT_THAT(ShownLabels(1), Contains(HasSubstr("-0.8000;Deviation with offset: -0.7500;")));
         EXPECT_GT(GetStock(1).CellSize(), 2 * GetStock(0).CellSize());
         for (const int instance : {0, 1})
         {

@@ -224,6 +224,55 @@ TEST_F(LifeCycle, AnUnattachedFacadeIgnoresEventsAndRefusesTheRest)
     EXPECT_THAT(log.All(), IsEmpty());
 }
 
+// The calls that need the verifier or the view throw; the others do nothing, or answer from the panels.
+TEST_F(LifeCycle, AnInstanceAttachedWithNeitherVerifierNorViewRefusesWhatNeedsThem)
+{
+    using Gui = qvQuorvexVerifierGUI;
+    Initialise();
+    std::vector<misc::qvstring> files;
+    const struct
+    {
+        const char* name;
+        std::function<void(Gui&)> call;
+        bool throws;
+    } calls[] = {
+        {"OnPickPoint", [](Gui& gui) { gui.OnPickPoint(0, 0, {}, 0, 0, 0, 0); }, false},
+        {"EnableGougeLabels", [](Gui& gui) { gui.EnableGougeLabels(true); }, false},
+        {"EnableExcessLabels", [](Gui& gui) { gui.EnableExcessLabels(true); }, false},
+        {"IgnoredBoolEvent", [](Gui& gui) { gui.IgnoredBoolEvent(true); }, false},
+        {"RefreshFromHost", [](Gui& gui) { gui.RefreshFromHost(); }, true},
+        {"OnVerifierReady", [](Gui& gui) { gui.OnVerifierReady(); }, true},
+        {"OnToolChange", [](Gui& gui) { gui.OnToolChange(); }, false},
+        {"SaveParams", [&](Gui& gui) { gui.SaveParams(IniPath(), false); }, true},
+        {"IgnoredEventA", [](Gui& gui) { gui.IgnoredEventA(); }, false},
+        {"IgnoredEventB", [](Gui& gui) { gui.IgnoredEventB(); }, false},
+        {"ZoomIn", [](Gui& gui) { gui.ZoomIn(); }, true},
+        {"ZoomOut", [](Gui& gui) { gui.ZoomOut(); }, false},
+        {"RemoveAllParts", [](Gui& gui) { gui.RemoveAllParts(); }, false},
+        {"ClearAll", [](Gui& gui) { gui.ClearAll(); }, false},
+        {"Deactivate", [](Gui& gui) { gui.Deactivate(); }, false},
+        {"GetColorizationMode", [](Gui& gui) { gui.GetColorizationMode(); }, false},
+        {"GetTextureFiles", [&](Gui& gui) { gui.GetTextureFiles(files); }, false},
+        {"GetIniFilePath", [](Gui& gui) { gui.GetIniFilePath(); }, false},
+        {"SetChunkDetection", [](Gui& gui) { gui.SetChunkDetection(true); }, false},
+        {"IsChunkDetectionOn", [](Gui& gui) { gui.IsChunkDetectionOn(); }, false},
+        {"SetDisplayUnits", [](Gui& gui) { gui.SetDisplayUnits(measures::kUnitsMetric); }, false},
+        {"SetDisplayUnits to other units", [](Gui& gui) { gui.SetDisplayUnits(measures::kUnitsInch); }, true},
+    };
+    for (const auto& [name, call, throws] : calls)
+    {
+        Gui* gui = CreateVerifierGUIFacade();
+        gui->AttachVerifier(nullptr, nullptr, 0, (folder / "job.nc").wstring());
+        if (throws)
+            EXPECT_EQ(test::Thrown<misc::qvException>([&] { call(*gui); }).GetMessage(), L"Accessing QV_NULL pointer")
+                << name;
+        else
+            EXPECT_NO_THROW(call(*gui)) << name;
+        FreeVerifierGUIFacade(gui);
+    }
+    EXPECT_FALSE(std::filesystem::exists(IniPath().GetWString()));
+}
+
 TEST_F(LifeCycle, AControllerDeletedWhileAttachedLeavesNoPointerToItself)
 {
     Start();

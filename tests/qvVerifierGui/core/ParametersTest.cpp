@@ -3,6 +3,7 @@
 #include "platform/host_api/qvQuorvexColorScheme.h"
 #include "qvVerifierGui/panels/measure/qvVrfBarMeasure.h"
 #include "tests/qvVerifierGui/support/PluginTest.h"
+#include "tests/support/Thrown.h"
 
 #include <gmock/gmock.h>
 
@@ -138,6 +139,45 @@ TEST_F(Parameters, AnAttachThatFailsBeforeLoadingDoesNotOverwriteTheFile)
     log.ClearScript();
     Free();
     EXPECT_EQ(StoredParams().GetFluteTolerance(), 1);
+}
+
+TEST_F(Parameters, AHostSaveAfterALoadThatFailedHalfWayWritesNothing)
+{
+    Start();
+    StoreParams([](Params& params) {
+        params.SetFluteTolerance(1);
+        params.SetPartPoints({{1, 2, 3}});
+    });
+    // The options are loaded by then, the part points and the instance's own settings not.
+    log.Fail("RemovePartPoint");
+    EXPECT_THROW(Gui().OnVerifierReady(), misc::qvException);
+    log.ClearScript();
+
+    const std::filesystem::path program = folder / "program.ini";
+    const auto save = [&] { Gui().SaveParams(program.wstring(), false); };
+    EXPECT_EQ(test::Thrown<misc::qvException>(save).GetMessage(),
+              L"The verifier GUI's settings were loaded only in part, so they are not saved.");
+    EXPECT_FALSE(std::filesystem::exists(program));
+
+    Gui().OnVerifierReady();
+    Gui().SaveParams(program.wstring(), false);
+    EXPECT_EQ(Params(program.wstring(), L"verifier", true, false).GetFluteTolerance(), 1);
+}
+
+TEST_F(Parameters, AnotherJobWithoutPartPointsKeepsTheEarlierOnesUntilTheHostRemovesThem)
+{
+    StoreParams([](Params& params) { params.SetPartPoints({{1, 2, 3}}); });
+    Start();
+    Free();
+    const std::unique_ptr<qvQuorvexVerifierGUI, void (*)(qvQuorvexVerifierGUI*)> other(CreateVerifierGUIFacade(),
+                                                                                       FreeVerifierGUIFacade);
+    other->AttachVerifier(&verifier, &view, 0, (folder / "other.nc").wstring());
+    EXPECT_THAT(Controller().GetMeasureBar().GetPickedPoints(), ElementsAre(IsPoint(1, 2, 3)));
+
+    other->RemoveAllParts();
+    other->RefreshFromHost();
+    other->OnVerifierReady();
+    EXPECT_THAT(Controller().GetMeasureBar().GetPickedPoints(), IsEmpty());
 }
 
 TEST_F(Parameters, AReadyVerifierGetsOnlyTheTolerancesThatAreSet)

@@ -12,6 +12,7 @@ namespace
 
 using test::ShownLabels;
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -54,6 +55,17 @@ TEST_F(HostWindowTest, EachInstanceGetsItsLabelsAndSettingsAndIsTakenDown)
     EXPECT_EQ(host.GetGuiService().CountLiveObjects(), 0u);
     for (const wchar_t* section : {L"verifier", L"verifier1"})
         EXPECT_EQ(::GetPrivateProfileIntW(section, L"displayUnits", 0, (folder / "settings" / "job.ini").c_str()), 1u);
+}
+
+TEST_F(HostWindowTest, AGougeLabelGivesTheDeviationFromTheTargetAndWithTheOffset)
+{
+    HostWindow& host = Open();
+    VerificationService& service = host.GetRun().GetFacade().GetVerificationService();
+    service.SetOffsetToTarget(0.1f, 0);
+    service.SetRelativeThreshold(0.2f, 0);
+    host.RouteCommand(kCmdRunToEnd);
+    EXPECT_THAT(ShownLabels(host), Contains(AllOf(StartsWith("Gouge (mm)"), HasSubstr("before offset: -0.8000;"),
+                                                  HasSubstr("with offset: -0.7000;"))));
 }
 
 TEST_F(HostWindowTest, TheLabelSwitchesHoldFromRunToRun)

@@ -105,12 +105,26 @@ TEST_F(ViewTest, TheComparisonFollowsOffsetUncutMaterialAndUnits)
     EXPECT_NEAR(lowest, -kSampleGougeDepth, 1e-3);
     EXPECT_NEAR(highest, 1.8, 0.05) << "the loose pieces do not count";
 
-    verifier.SetDeviationOffset(-0.8f);
-    for (const float middle : {0.0f, -0.8f})
+    // The limits of a user-defined or automatic range lie around the offset; a gouge-and-excess range, laid out as the
+    // offset less and plus its step, holds it. Here the gouge is 0.4 below the offset and the floor 0.4 above.
+    constexpr float kOffset = -0.4f;
+    constexpr float kStep = 0.1f;
+    qvQuorvexColorScheme& scheme = *verifier.GetColorScheme(ColorizationMode::Comparison);
+    verifier.SetDeviationOffset(kOffset);
+    scheme.SetOffset(kOffset);
+    const struct
     {
-        Colour(ColorizationMode::Comparison, {middle - 0.1f, middle + 0.1f, kOpenTop});
-        EXPECT_EQ(HuesAt({kInTheGouge, kPocketFloor}), "gb") << "limits around " << middle;
+        float middle;
+        float step;
+        const char* hues;
+    } ranges[] = {{0, 0, "rb"}, {kOffset, 0, "gb"}, {kOffset, 2 * kStep, "gb"}, {kOffset, kStep, "rb"}};
+    for (const auto& [middle, step, hues] : ranges)
+    {
+        scheme.SetStep(step);
+        Colour(ColorizationMode::Comparison, {middle - kStep, middle + kStep, kOpenTop});
+        EXPECT_EQ(HuesAt({kInTheGouge, kPocketFloor}), hues) << "limits around " << middle << ", step " << step;
     }
+    scheme.SetOffset(0);
 
     verifier.SetDeviationOffset(0);
     run.SetDisplayUnits(measures::kUnitsInch);
