@@ -297,14 +297,21 @@ TEST_F(ParametersDialogTest, AZeroNormalOrANegativeThresholdIsNotAccepted)
     EXPECT_EQ(log.Count("SetSectionPlane"), 0u);
 }
 
-TEST_F(ParametersDialogTest, AResolutionThatIsNoNumberGivesWayToTheDefault)
+TEST_F(ParametersDialogTest, AResolutionThatIsNotWhollyAPositiveNumberGivesWayToTheDefault)
 {
-    Open([&](HWND dialog) {
-        AskForSaving(dialog, "part.stl", "fine");
-        ClickButton(dialog, IDOK);
-    });
-    EXPECT_THAT(user.BoxTexts(), ElementsAre("Please use only numbers: "));
-    EXPECT_THAT(SavedAtToolChange(), ElementsAre("ExportStl(part0.stl, 0.01)"));
+    for (const char* text : kUnusableResolutions)
+    {
+        log.Clear();
+        Open([&](HWND dialog) {
+            // The saving stays on from the last time.
+            if (IsTicked(dialog, IDC_SAVE_AT_TOOL_CHANGE))
+                ClickButton(dialog, IDC_SAVE_AT_TOOL_CHANGE);
+            AskForSaving(dialog, "part.stl", text);
+            ClickButton(dialog, IDOK);
+        });
+        EXPECT_THAT(user.TakeBoxTexts(), ElementsAre("Please use only numbers: ")) << text;
+        EXPECT_THAT(SavedAtToolChange(), ElementsAre(testing::EndsWith(".stl, 0.01)"))) << text;
+    }
 }
 
 TEST_F(ParametersDialogTest, TheResolutionCanBeSetOnlyForAnStlFileThatIsSaved)
