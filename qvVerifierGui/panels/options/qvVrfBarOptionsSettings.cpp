@@ -10,14 +10,20 @@
 #include "qvVerifierGui/core/GuiTexts.h"
 #include "qvVerifierGui/core/qvVerifierGUIController.h"
 #include "qvVerifierGui/core/Scopes.h"
+#include "qvVerifierGui/core/StockFiles.h"
 #include "qvVerifierGui/panels/options/qvVerifierAdvancedProperties.h"
+#include "qvVerifierGui/panels/options/StockBox.h"
 
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace
 {
 
 using Params = qvQuorvexVerificationParams;
+
+constexpr float kNoOffset = 0;
 
 } // namespace
 
@@ -31,6 +37,8 @@ void qvVrfBarOptions::LoadFromParams(const Params& params)
     m_maxGougesShown = params.GetMaxNoOfGougesToDisplay();
     m_maxExcessesShown = params.GetMaxNoOfExcessesToDisplay();
     m_toolChangeResolution = params.GetSTLResolutionForToolChangeBasedSave();
+    if (!IsUsableResolution(m_toolChangeResolution))
+        m_toolChangeResolution = 0;
     m_saveAtToolChange = params.GetSTLNameForToolChangeBasedSave();
     m_toolChangeFileName = params.GetSTLFileNameForManualSave();
     LoadAccuracy(params);
@@ -42,10 +50,16 @@ void qvVrfBarOptions::LoadFromParams(const Params& params)
         // The host keeps the offset from here on, so it gets it in the units that it shows.
         const int stored = controller.GetStoredUnits(params);
         const double toShown = measures::GetUnitsScaleFactor(stored, controller.GetShownUnits(stored));
+        // One that is no finite number there has no sense, and gets the default.
         controller.RequireHostFacade().GetVerificationService().SetOffsetToTarget(
-            static_cast<float>(params.GetGEOffsetToTarget() * toShown), controller.GetInstanceIndex());
-        controller.RequireVerifier().SetSectionPlane(params.GetSectionPlaneNormal(), params.GetSectionPlaneShift(),
-                                                     params.GetSectionPlaneEnable());
+            measures::ScaleLength(params.GetGEOffsetToTarget(), toShown).value_or(kNoOffset),
+            controller.GetInstanceIndex());
+        // A plane without sense, whose shift or length is no finite number, would leave the stock empty for good.
+        Params::Point normal = params.GetSectionPlaneNormal();
+        float shift = params.GetSectionPlaneShift();
+        if (!IsUsableNormal(normal) || !std::isfinite(shift))
+            std::tie(normal, shift) = std::pair(kDefaultSectionNormal, kDefaultSectionShift);
+        controller.RequireVerifier().SetSectionPlane(normal, shift, params.GetSectionPlaneEnable());
     }
 
     MembersToControls();
