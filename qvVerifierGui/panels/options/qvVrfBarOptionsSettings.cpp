@@ -15,8 +15,6 @@
 #include "qvVerifierGui/panels/options/StockBox.h"
 
 #include <cmath>
-#include <tuple>
-#include <utility>
 
 namespace
 {
@@ -54,12 +52,12 @@ void qvVrfBarOptions::LoadFromParams(const Params& params)
         controller.RequireHostFacade().GetVerificationService().SetOffsetToTarget(
             measures::ScaleLength(params.GetGEOffsetToTarget(), toShown).value_or(kNoOffset),
             controller.GetInstanceIndex());
-        // A plane without sense, whose shift or length is no finite number, would leave the stock empty for good.
-        Params::Point normal = params.GetSectionPlaneNormal();
-        float shift = params.GetSectionPlaneShift();
-        if (!IsUsableNormal(normal) || !std::isfinite(shift))
-            std::tie(normal, shift) = std::pair(kDefaultSectionNormal, kDefaultSectionShift);
-        controller.RequireVerifier().SetSectionPlane(normal, shift, params.GetSectionPlaneEnable());
+        // A shift or a normal's length that is no finite number would leave the stock empty for good.
+        const Params::Point& normal = params.GetSectionPlaneNormal();
+        const float shift = params.GetSectionPlaneShift();
+        controller.RequireVerifier().SetSectionPlane(IsUsableNormal(normal) ? normal : kDefaultSectionNormal,
+                                                     std::isfinite(shift) ? shift : kDefaultSectionShift,
+                                                     params.GetSectionPlaneEnable());
     }
 
     MembersToControls();

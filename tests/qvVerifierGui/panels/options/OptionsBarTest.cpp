@@ -360,23 +360,29 @@ TEST_F(OptionsBarTest, SettingsSurviveARestart)
     EXPECT_TRUE(verification.GetShowForUncut(0));
 }
 
-TEST_F(OptionsBarTest, AStoredPlaneThatGivesNoFiniteNumbersIsTheDefaultOne)
+TEST_F(OptionsBarTest, AStoredNormalOrShiftThatGivesNoFiniteNumbersIsTheDefaultOne)
 {
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
     constexpr float kBig = 3e38f;
+    const Params::Point kNormal{1, 2, 3};
     const Params::Point kDefault{0, 1, 0};
     const struct
     {
         Params::Point normal;
         float shift;
-        bool kept;
+        Params::Point normalSent;
+        float shiftSent;
     } planes[] = {
-        {{kBig, kBig, kBig}, 0, false},    {{1, 2, 3}, -kInfinity, false}, {{1, 2, 3}, std::nanf(""), false},
-        {{std::nanf(""), 0, 0}, 1, false}, {{0, 0, 0}, 1, false},          {{kBig, 0, 0}, -kBig, true},
-        {{1e-30f, 0, 0}, 1e-30f, true},    {{1, 2, 3}, -4, true},
+        {{kBig, kBig, kBig}, -4, kDefault, -4},
+        {{std::nanf(""), 0, 0}, -4, kDefault, -4},
+        {{0, 0, 0}, -4, kDefault, -4},
+        {kNormal, -kInfinity, kNormal, 0},
+        {kNormal, std::nanf(""), kNormal, 0},
+        {{kBig, 0, 0}, -kBig, {kBig, 0, 0}, -kBig},
+        {{1e-30f, 0, 0}, 1e-30f, {1e-30f, 0, 0}, 1e-30f},
     };
     Start();
-    for (const auto& [normal, shift, kept] : planes)
+    for (const auto& [normal, shift, normalSent, shiftSent] : planes)
     {
         // As a host may hand them over, whatever its file holds.
         Params params({}, L"verifier", false, false);
@@ -385,8 +391,8 @@ TEST_F(OptionsBarTest, AStoredPlaneThatGivesNoFiniteNumbersIsTheDefaultOne)
         params.SetSectionPlaneShift(shift);
         Controller().LoadParams(params);
 
-        EXPECT_EQ(verifier.sectionNormal, kept ? normal : kDefault) << normal.x << " " << shift;
-        EXPECT_EQ(verifier.sectionShift, kept ? shift : 0) << normal.x << " " << shift;
+        EXPECT_EQ(verifier.sectionNormal, normalSent) << normal.x << " " << shift;
+        EXPECT_EQ(verifier.sectionShift, shiftSent) << normal.x << " " << shift;
         EXPECT_TRUE(verifier.sectionEnabled);
     }
 }
