@@ -213,7 +213,7 @@ void qvVrfBarColorizationEditView::ReadCellValue(int row, int column, double& va
     // The cell shows its unit behind the number, and takes the text back with it. Any other text there, such as a
     // comma for the point, could make another number of it.
     std::wstring text = GetCellText({row, column}).GetWString();
-    const std::wstring& unit = GetUnitText().GetWString();
+    const std::wstring unit = GetUnitText().GetWString();
     text.erase(text.find_last_not_of(L" \t") + 1);
     if (!unit.empty() && text.ends_with(unit))
         text.erase(text.size() - unit.size());
