@@ -24,15 +24,20 @@ public:
         Precision = 1,
     };
 
-    // With `read`, takes what the section holds; a value that is missing or makes no sense keeps its default.
+    // With `read`, takes what the section holds; a value that is missing or makes no sense keeps its default. A
+    // displayUnits that is a number other than kUnitsMetric and kUnitsInch keeps no default: it comes as it stands
+    // (GetDisplayUnitSystem).
     qvQuorvexVerificationParams(const misc::qvstring& iniPath, const misc::qvstring& section, bool read, bool reserved);
 
-    // Writes the settings and leaves all other keys alone; throws when it cannot. Without a path, does nothing.
+    // Writes the settings and leaves all other keys alone; throws when it cannot. Without a path, does nothing. A file
+    // in the ANSI code page that is to hold a text the code page cannot (a path) is first turned into UTF-16.
     void WriteToIni();
     // When set, WriteToIni leaves the settings that belong to one NC program as the file has them: offsetToTarget,
     // sectionPlaneEnable, sectionPlaneNormal, sectionPlaneShift and partPoints. Every length of the file stands in the
     // displayUnits written beside it, so when those differ from the units that the file held, the kept offset and part
-    // points are converted into them. The section plane is in the model's units and stays as it is.
+    // points are converted into them. When the units held or those written are neither, the kept lengths stay as they
+    // are: such units are taken for the units shown, as the plug-in takes them (GetDisplayUnitSystem). The section
+    // plane is in the model's units and stays as it is.
     void SetRestoreProgramSpecificParams(bool restore) { m_restoreProgramSpecific = restore; }
 
     // The range of the accuracy trackbar.
@@ -67,8 +72,10 @@ public:
     bool IsDataModelEnable() const { return m_dataModelEnable; }
     void SetDataModelEnable(bool value) { m_dataModelEnable = value; }
     bool IsAutoQualityDrawEnabled() const { return m_autoQualityDraw; }
-    // The units of the file's lengths, those shown when it was written. The plug-in takes a value that is neither
-    // kUnitsMetric nor kUnitsInch as the units shown (qvQuorvexVerifierGUI::AttachVerifier).
+    // The units of the file's lengths, those shown when it was written. A number that is neither kUnitsMetric nor
+    // kUnitsInch comes as the file holds it, and the plug-in takes it for the units shown: it converts none of the
+    // lengths, and its next save writes the units in force (qvQuorvexVerifierGUI::AttachVerifier). Missing or no
+    // number, the units are kUnitsMetric.
     int GetDisplayUnitSystem() const { return m_displayUnits; }
     void SetDisplayUnitSystem(int value) { m_displayUnits = value; }
 

@@ -38,9 +38,10 @@ public:
     // view, and shows a message box when the measurement panel's part-point mode meets a view that compares with the
     // target.
     // The lengths of the ini file, stored in its displayUnits, it takes over in the units that the facade reports, or
-    // in the file's own when the facade reports neither kUnitsMetric nor kUnitsInch. A displayUnits that is neither it
-    // takes as the units shown (those of the facade, else those in force in the instance): nothing is converted, and
-    // the next save writes the units in force. OnVerifierReady does the same.
+    // in the file's own when the facade reports neither kUnitsMetric nor kUnitsInch. A displayUnits that is neither,
+    // which qvQuorvexVerificationParams hands on as the file holds it, it takes as the units shown (those of the
+    // facade, else those in force in the instance): nothing is converted, and the next save writes the units in force.
+    // OnVerifierReady does the same.
     virtual void AttachVerifier(qvQuorvexVerifier* verifier, qvQuorvexView* view, std::uint64_t tag,
                                 const misc::qvstring& name) = 0;
     // A click at x, y of the view has hit the stock at the point, where the colorization mode finds the value.

@@ -6,7 +6,7 @@
 #include "platform/windowing/ScopeExit.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cwchar>
 #include <stdexcept>
 #include <utility>
 
@@ -15,10 +15,10 @@ namespace
 
 constexpr std::size_t kPathRoom = 4096;
 
-CString ExtensionOf(const CString& path)
+std::wstring ExtensionOf(const std::wstring& path)
 {
-    const std::size_t mark = path.find_last_of(".\\/");
-    return mark != path.npos && path[mark] == '.' ? path.substr(mark + 1) : CString();
+    const std::size_t mark = path.find_last_of(L".\\/");
+    return mark != path.npos && path[mark] == L'.' ? path.substr(mark + 1) : std::wstring();
 }
 
 // Wine leaves the dialog in its owner's corner. A hook of the dialog's own would cost it the newer look on Windows.
@@ -39,10 +39,10 @@ CFileDialog::CFileDialog(bool open, const CString& defaultExtension, const CStri
                          const CString& filter, WindowRef owner, DWORD structureSize, bool vistaStyle)
     : CDialog(0, owner), m_vistaStyle(vistaStyle), m_open(open),
       // Windows wants "stl" where callers also write "*.stl".
-      m_defaultExtension(defaultExtension.substr(defaultExtension.rfind('.') + 1)), m_path(fileName),
-      m_filter(filter + '|')
+      m_defaultExtension(WidenCString(defaultExtension.substr(defaultExtension.rfind('.') + 1))),
+      m_path(WidenCString(fileName)), m_filter(WidenCString(filter + '|'))
 {
-    std::ranges::replace(m_filter, '|', '\0');
+    std::ranges::replace(m_filter, L'|', L'\0');
     m_request.lStructSize = structureSize ? structureSize : sizeof m_request;
     m_request.hInstance = ModuleState::Current().GetResourceHandle();
     m_request.nFilterIndex = 1;
@@ -59,15 +59,15 @@ const MessageMap& CFileDialog::GetMessageMap() const
 
 void CFileDialog::SetTemplate(UINT templateId)
 {
-    m_request.lpTemplateName = MAKEINTRESOURCEA(templateId);
+    m_request.lpTemplateName = MAKEINTRESOURCEW(templateId);
 }
 
 int CFileDialog::DoModal()
 {
-    CString buffer = m_path;
+    std::wstring buffer = m_path;
     buffer.resize(std::max(kPathRoom, buffer.size() + 1));
 
-    OPENFILENAMEA request = m_request;
+    OPENFILENAMEW request = m_request;
     request.hwndOwner = GetModalOwner();
     request.lpstrFilter = m_filter.front() ? m_filter.c_str() : nullptr;
     request.lpstrDefExt = m_defaultExtension.empty() ? nullptr : m_defaultExtension.c_str();
@@ -80,13 +80,14 @@ int CFileDialog::DoModal()
         request.lpfnHook = AttachToExtension;
         request.lCustData = reinterpret_cast<LPARAM>(this);
     }
-    if ((request.Flags & OFN_ENABLETEMPLATE) && !::FindResourceA(request.hInstance, request.lpTemplateName, RT_DIALOG))
+    if ((request.Flags & OFN_ENABLETEMPLATE) &&
+        !::FindResourceW(request.hInstance, request.lpTemplateName, reinterpret_cast<LPCWSTR>(RT_DIALOG)))
         throw std::runtime_error("The file dialog's template was not found.");
 
     const HHOOK centering = ::SetWindowsHookExA(WH_CALLWNDPROCRET, CenterNewDialogs, nullptr, ::GetCurrentThreadId());
     const ScopeExit unhook([centering] { ::UnhookWindowsHookEx(centering); });
     const ForeignLoopScope loop;
-    const bool chosen = m_open ? ::GetOpenFileNameA(&request) : ::GetSaveFileNameA(&request);
+    const bool chosen = m_open ? ::GetOpenFileNameW(&request) : ::GetSaveFileNameW(&request);
     if (m_error)
         std::rethrow_exception(std::exchange(m_error, nullptr));
     if (const DWORD failure = chosen ? 0 : ::CommDlgExtendedError())
@@ -100,7 +101,7 @@ UINT_PTR CALLBACK CFileDialog::AttachToExtension(HWND handle, UINT message, WPAR
 {
     if (message != WM_INITDIALOG || FromHandle(handle))
         return 0;
-    reinterpret_cast<CFileDialog*>(reinterpret_cast<OPENFILENAMEA*>(lParam)->lCustData)->SubclassWindow(handle);
+    reinterpret_cast<CFileDialog*>(reinterpret_cast<OPENFILENAMEW*>(lParam)->lCustData)->SubclassWindow(handle);
     // The object came too late for this message, so it gets it again.
     ::SendMessageA(handle, message, wParam, lParam);
     // Whatever it answers, the focus belongs to the file name.
@@ -125,7 +126,7 @@ LRESULT CFileDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CFileDialog::OnNotify(WPARAM, LPARAM lParam)
 {
-    const auto& notification = *reinterpret_cast<const OFNOTIFYA*>(lParam);
+    const auto& notification = *reinterpret_cast<const OFNOTIFYW*>(lParam);
     if (notification.hdr.code == CDN_FILEOK)
     {
         const LRESULT keepOpen = !OnFileNameOK();
@@ -140,23 +141,23 @@ LRESULT CFileDialog::OnNotify(WPARAM, LPARAM lParam)
     return 0;
 }
 
-CString CFileDialog::GetFileExt() const
+std::wstring CFileDialog::GetFileExt() const
 {
     if (!Handle())
         return ExtensionOf(m_path);
 
-    CString name(kPathRoom, '\0');
-    GetParent().SendMessage(CDM_GETSPEC, name.size(), name.data());
-    const CString typed = ExtensionOf(name.c_str());
+    std::wstring name(kPathRoom, L'\0');
+    CallWindows(::SendMessageW, GetParent().Handle(), CDM_GETSPEC, name.size(), reinterpret_cast<LPARAM>(name.data()));
+    const std::wstring typed = ExtensionOf(name.c_str());
     return typed.empty() && !m_defaultExtension.empty() ? ExtensionOfChosenType() : typed;
 }
 
-CString CFileDialog::ExtensionOfChosenType() const
+std::wstring CFileDialog::ExtensionOfChosenType() const
 {
     // Descriptions and patterns take turns.
-    const char* text = m_filter.c_str();
+    const wchar_t* text = m_filter.c_str();
     for (DWORD i = 1; i < 2 * m_request.nFilterIndex && *text; ++i)
-        text += std::strlen(text) + 1;
-    const CString extension = ExtensionOf(CString(text, std::strcspn(text, ";")));
-    return extension.empty() || extension == "*" ? m_defaultExtension : extension;
+        text += std::wcslen(text) + 1;
+    const std::wstring extension = ExtensionOf(std::wstring(text, std::wcscspn(text, L";")));
+    return extension.empty() || extension == L"*" ? m_defaultExtension : extension;
 }

@@ -5,9 +5,11 @@
 #include <commdlg.h>
 
 #include <exception>
+#include <string>
 
 // The system's Open or Save As dialog. In the classic look the object's window is a child of that dialog and holds the
 // controls of the extension template; in the Vista style the object has no window and none of its handlers run.
+// The dialog is the wide one: a path comes out as it was typed, also where the code page cannot hold it.
 class QV_WINDOWING_API CFileDialog : public CDialog
 {
 public:
@@ -23,11 +25,11 @@ public:
     int DoModal() override;
 
     // The full path that was chosen.
-    const CString& GetPathName() const { return m_path; }
+    const std::wstring& GetPathName() const { return m_path; }
 
     // The extension, without the dot, of the chosen file. While the dialog is open: the one that the name in it would
     // end up with.
-    CString GetFileExt() const;
+    std::wstring GetFileExt() const;
 
 protected:
     const MessageMap& GetMessageMap() const override;
@@ -46,13 +48,13 @@ protected:
 private:
     static UINT_PTR CALLBACK AttachToExtension(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT OnNotify(WPARAM wParam, LPARAM lParam);
-    CString ExtensionOfChosenType() const;
+    std::wstring ExtensionOfChosenType() const;
 
     bool m_open;
-    CString m_defaultExtension;
-    CString m_path;
+    std::wstring m_defaultExtension;
+    std::wstring m_path;
     // The filter's texts, each ended by a null character.
-    CString m_filter;
-    OPENFILENAMEA m_request{};
+    std::wstring m_filter;
+    OPENFILENAMEW m_request{};
     std::exception_ptr m_error;
 };

@@ -1,5 +1,7 @@
 #include "platform/windowing/CString.h"
 
+#include "win32/Win32.h"
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -25,4 +27,13 @@ CString TrimCString(std::string_view text)
     if (first == text.npos)
         return {};
     return CString(text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1));
+}
+
+std::wstring WidenCString(std::string_view text)
+{
+    const int size = static_cast<int>(text.size());
+    std::wstring wide(size ? ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0) : 0, L'\0');
+    if (!wide.empty())
+        ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+    return wide;
 }

@@ -13,3 +13,6 @@ QV_WINDOWING_API CString FormatCString(const char* format, ...) __attribute__((f
 
 // The text without white space at either end.
 QV_WINDOWING_API CString TrimCString(std::string_view text);
+
+// The text in UTF-16, for the few places that must not lose what the code page cannot hold, such as paths.
+QV_WINDOWING_API std::wstring WidenCString(std::string_view text);

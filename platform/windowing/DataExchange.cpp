@@ -39,16 +39,27 @@ std::optional<double> ParseNumber(const CString& text)
     return ParseWhole<double>(text);
 }
 
-void DataExchange::Text(int id, CString& value)
+template <class Value, class Read, class Write>
+void DataExchange::ExchangeText(int id, Value& value, Read read, Write write)
 {
     const WindowRef field = Field(id);
     if (m_failed)
         return;
     if (m_direction == Direction::ToMembers)
-        value = field.GetWindowText();
+        value = (field.*read)();
     // Writing the same text again would move the caret.
-    else if (field.GetWindowText() != value)
-        field.SetWindowText(value);
+    else if ((field.*read)() != value)
+        (field.*write)(value);
+}
+
+void DataExchange::Text(int id, CString& value)
+{
+    ExchangeText(id, value, &WindowRef::GetWindowText, &WindowRef::SetWindowText);
+}
+
+void DataExchange::Text(int id, std::wstring& value)
+{
+    ExchangeText(id, value, &WindowRef::GetWideText, &WindowRef::SetWideText);
 }
 
 void DataExchange::Check(int id, int& state)

@@ -25,6 +25,8 @@ public:
     bool Succeeded() const { return !m_failed; }
 
     void Text(int id, CString& value);
+    // Whole, also what the code page cannot hold: for paths.
+    void Text(int id, std::wstring& value);
     void Check(int id, int& state);
 
     // Shows the shortest text that reads back as the same value. The limits, both included, apply to reading only.
@@ -35,6 +37,8 @@ public:
     void Control(int id, CWnd& object);
 
 private:
+    template <class Value, class Read, class Write>
+    void ExchangeText(int id, Value& value, Read read, Write write);
     WindowRef Field(int id) const;
     void Refuse(WindowRef field, const CString& prompt);
 

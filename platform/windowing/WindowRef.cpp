@@ -32,6 +32,19 @@ void WindowRef::SetWindowText(const CString& text) const
     SendMessage(WM_SETTEXT, 0, text.c_str());
 }
 
+std::wstring WindowRef::GetWideText() const
+{
+    std::wstring text(CallWindows(::SendMessageW, m_handle, WM_GETTEXTLENGTH, 0, 0), L'\0');
+    text.resize(
+        CallWindows(::SendMessageW, m_handle, WM_GETTEXT, text.size() + 1, reinterpret_cast<LPARAM>(text.data())));
+    return text;
+}
+
+void WindowRef::SetWideText(const std::wstring& text) const
+{
+    CallWindows(::SendMessageW, m_handle, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 HFONT WindowRef::GetFont() const
 {
     return reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));

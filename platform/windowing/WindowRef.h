@@ -33,6 +33,9 @@ public:
     void SetWindowText(const CString& text) const;
     CString GetDlgItemText(int id) const { return GetDlgItem(id).GetWindowText(); }
     void SetDlgItemText(int id, const CString& text) const { GetDlgItem(id).SetWindowText(text); }
+    // The text whole, also what the code page cannot hold. For paths.
+    std::wstring GetWideText() const;
+    void SetWideText(const std::wstring& text) const;
     HFONT GetFont() const;
     void SetFont(HFONT font, bool redraw = true) const;
 

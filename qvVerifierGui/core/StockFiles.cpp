@@ -19,6 +19,11 @@ bool IsStlPath(const misc::qvstring& path)
     return IsStlExtension(misc::qvFileName(path).GetExtension());
 }
 
+misc::qvstring TrimPath(misc::qvstring path)
+{
+    return path.Trim(L" \t\r\n\v\f");
+}
+
 CString BuildFileDialogFilter()
 {
     return FormatCString("%s %s %s %s|", GetGUIText(kTextStlFiles).GetAnsiCStr(), "(*.stl)|*.stl|",

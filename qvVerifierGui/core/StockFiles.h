@@ -12,6 +12,10 @@ inline constexpr char kDefaultStockExtension[] = "*.stl";
 bool IsStlExtension(misc::qvstring extension);
 bool IsStlPath(const misc::qvstring& path);
 
+// The path as typed, without white space at either end: with a blank behind it, an STL name would get the host's own
+// format.
+misc::qvstring TrimPath(misc::qvstring path);
+
 // The two file types of a stock, STL first.
 CString BuildFileDialogFilter();
 

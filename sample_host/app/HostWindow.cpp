@@ -193,7 +193,9 @@ void HostWindow::StartPlugIn()
         qvQuorvexVerificationParams(settings, L"verifier", misc::FileExists(settings), false).GetDisplayUnitSystem();
     // What the plug-in keeps itself, it hands over again once it is attached.
     m_run.LoadVerificationSettings(m_folder + kHostSettings);
-    m_run.SetDisplayUnits(units);
+    // Stored units that are neither leave the program in its own; the plug-in takes them for those.
+    if (measures::IsKnownUnits(units))
+        m_run.SetDisplayUnits(units);
 
     const int count = m_run.GetInstanceCount();
     m_plugIn =

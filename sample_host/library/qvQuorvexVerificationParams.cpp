@@ -2,6 +2,7 @@
 
 #include "foundation/errors/qvException.h"
 #include "foundation/files/IniFile.h"
+#include "sample_host/library/IniEncoding.h"
 #include "sample_host/library/IniValues.h"
 
 namespace
@@ -19,10 +20,11 @@ misc::qvstring ReadValue(const misc::qvstring& section, const wchar_t* key, cons
     }
 }
 
-// The units of a file's lengths, as a reader takes them.
-int ReadableUnits(int units)
+// What the lengths kept from a file written in `from` are multiplied by to stand in `to`. Units that are neither are
+// taken for those shown, which are the units written beside the lengths: nothing is converted then.
+double KeptLengthsFactor(int from, int to)
 {
-    return units == measures::kUnitsInch ? units : measures::kUnitsMetric;
+    return measures::IsKnownUnits(from) && measures::IsKnownUnits(to) ? measures::GetUnitsScaleFactor(from, to) : 1;
 }
 
 } // namespace
@@ -111,7 +113,6 @@ qvQuorvexVerificationParams::qvQuorvexVerificationParams(const misc::qvstring& i
     VisitGeneralSettings(readSetting);
     VisitProgramSettings(readSetting);
 
-    m_displayUnits = ReadableUnits(m_displayUnits);
     if (m_representation != MachineKind::ThreeAxis && m_representation != MachineKind::FiveAxis)
         m_representation = MachineKind::ThreePlusTwoAxis;
 }
@@ -122,7 +123,9 @@ void qvQuorvexVerificationParams::WriteToIni()
         return;
 
     const auto writeSetting = [&](const wchar_t* key, const auto& setting) {
-        if (!misc::WriteIniString(m_section, key, host::FormatIniValue(setting), m_iniPath))
+        const misc::qvstring text = host::FormatIniValue(setting);
+        host::WidenIniFileFor(m_iniPath, text);
+        if (!misc::WriteIniString(m_section, key, text, m_iniPath))
             throw misc::qvException(0, L"The settings could not be written to " + m_iniPath + L".");
     };
     if (!m_restoreProgramSpecific)
@@ -132,11 +135,12 @@ void qvQuorvexVerificationParams::WriteToIni()
         return;
     }
 
-    // The lengths that the file keeps must stand in the units written beside them.
+    // The lengths that the file keeps must stand in the units written beside them. Its units are read as the
+    // constructor reads them: missing or no number, they are millimetres; any other number is handed on.
     const auto read = [&](const wchar_t* key) { return ReadValue(m_section, key, m_iniPath); };
     int fileUnits = measures::kUnitsMetric;
     host::ParseIniValue(read(L"displayUnits"), fileUnits);
-    const double factor = measures::GetUnitsScaleFactor(ReadableUnits(fileUnits), ReadableUnits(m_displayUnits));
+    const double factor = KeptLengthsFactor(fileUnits, m_displayUnits);
     const misc::qvstring offsetText = read(L"offsetToTarget");
     const misc::qvstring pointsText = read(L"partPoints");
 

@@ -35,6 +35,17 @@ inline void Type(WindowRef dialog, int id, const CString& text)
     Control(dialog, id).SetWindowText(text);
 }
 
+// Also what the code page cannot hold.
+inline std::wstring WideTextOf(WindowRef dialog, int id)
+{
+    return Control(dialog, id).GetWideText();
+}
+
+inline void Type(WindowRef dialog, int id, const std::wstring& text)
+{
+    Control(dialog, id).SetWideText(text);
+}
+
 // Types over the whole text key by key, as the user does, so that the field knows it was edited.
 void TypeKeys(WindowRef dialog, int id, const CString& text);
 

@@ -109,13 +109,18 @@ TEST_F(Measurement, ChunkDetectionPausesTheRunAtEachLoosePiece)
 
 TEST_F(Measurement, APartPointRemovesItsChunkAlsoAfterARestartOfTheHost)
 {
+    const auto chunkButtonLook = [&] { return Measure().Buttons().GetButton(ID_CHUNK_ACTION).imageSet; };
     Choose(MeasureEntry::PartPoints);
     Pick(kOnSlug);
+    const int waiting = chunkButtonLook();
     ASSERT_TRUE(Measure().Press(ID_CHUNK_ACTION));
     EXPECT_THAT(GetStock().PieceIds(), ElementsAre(kWorkpiece, kCorner));
+    ASSERT_NE(chunkButtonLook(), waiting);
 
+    // The new stock is uncut, so the point waits again, and the button says so.
     Open();
     EXPECT_EQ(Measure().List(IDC_PART_LIST).GetItemCount(), 1);
+    EXPECT_EQ(chunkButtonLook(), waiting);
     window->GetRun().RunToEnd();
     EXPECT_THAT(GetStock().PieceIds(), ElementsAre(kWorkpiece, kCorner));
 }

@@ -209,6 +209,50 @@ TEST_F(Parameters, TheDeviationLimitsTakeTheDecimalsOfThePrecisionInForce)
     EXPECT_THAT(DeviationLimits(), ElementsAre("0 mm", "0 mm", "0 mm", "0 mm", "0 mm"));
 }
 
+// Stored units that are neither are those shown: the second stock's lengths stay as they are in the units that the
+// host shows, which are its own when the first stock's units are neither.
+TEST_F(Parameters, StoredUnitsThatAreNeitherAreTakenForTheUnitsShown)
+{
+    constexpr int kMetric = measures::kUnitsMetric;
+    constexpr int kInch = measures::kUnitsInch;
+    const struct
+    {
+        int first;
+        int second;
+        int shown;
+    } cases[] = {{kInch, 7, kInch}, {kInch, 0, kInch}, {0, 7, kMetric}};
+    const misc::qvstring settings = (folder / "job.ini").wstring();
+    const auto stored = [&](const wchar_t* section) {
+        return qvQuorvexVerificationParams(settings, section, true, false);
+    };
+    for (const auto [first, second, shown] : cases)
+    {
+        std::filesystem::remove(settings.GetWString());
+        qvQuorvexVerificationParams firstStock = stored(L"verifier");
+        firstStock.SetDisplayUnitSystem(first);
+        firstStock.WriteToIni();
+        qvQuorvexVerificationParams secondStock = stored(L"verifier1");
+        secondStock.SetDisplayUnitSystem(second);
+        secondStock.SetGEOffsetToTarget(0.05f);
+        secondStock.SetPartPoints({{1, 2, 3}});
+        secondStock.SetSTLResolutionForManualSave(0.25);
+        secondStock.SetSTLResolutionForToolChangeBasedSave(0.5);
+        secondStock.WriteToIni();
+
+        Open(2);
+        EXPECT_EQ(window->GetRun().GetFacade().GetDisplayUnitSystem(), shown);
+        EXPECT_THAT(RowTexts(Measure(1).List(IDC_PART_LIST), 0), ElementsAre("1.000000", "2.000000", "3.000000"))
+            << second;
+        Close();
+
+        const qvQuorvexVerificationParams saved = stored(L"verifier1");
+        EXPECT_EQ(saved.GetDisplayUnitSystem(), shown);
+        EXPECT_EQ(saved.GetGEOffsetToTarget(), 0.05f) << second;
+        EXPECT_EQ(saved.GetSTLResolutionForManualSave(), 0.25) << second;
+        EXPECT_EQ(saved.GetSTLResolutionForToolChangeBasedSave(), 0.5) << second;
+    }
+}
+
 // The deviations keep their colours until a refresh shows them in classes of the new units, which the automatic range
 // and that of gouge and excess make of the same lengths. A user-defined range is handed over rescaled at once.
 TEST_F(Parameters, TheDeviationColorsStayThoseOfTheSameDeviationsWhenTheUnitsChange)

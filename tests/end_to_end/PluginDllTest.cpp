@@ -225,6 +225,17 @@ TEST_F(PluginDll, AMissingResourceLibraryIsRefusedAndCanBeMadeGood)
     EXPORTED(m_plugin, DestroyVerifierGUIFacade)();
 }
 
+TEST_F(PluginDll, AResourceLibraryInAFolderOutsideTheCodePageIsTaken)
+{
+    const std::filesystem::path texts = m_folder / L"\u6F22\u5B57 \u00DF" / "texts.dll";
+    std::filesystem::create_directory(texts.parent_path());
+    std::filesystem::copy_file(m_texts, texts);
+
+    Initialise(texts, 1);
+    EXPECT_EQ(m_host.frame.GetPaneMenuItems().size(), 3u);
+    EXPORTED(m_plugin, DestroyVerifierGUIFacade)();
+}
+
 TEST_F(PluginDll, AFileThatIsNoLibraryIsRefused)
 {
     EXPECT_EQ(RefusalOf(m_folder.Write("broken.dll", "no library")).GetCode(), 3601u);

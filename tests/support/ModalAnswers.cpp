@@ -192,12 +192,27 @@ void ClickButton(HWND dialog, int id)
         SendCommand(button, BN_CLICKED);
 }
 
-void TypeFileName(HWND fileDialog, const std::string& name)
+namespace
+{
+
+HWND FileNameField(HWND fileDialog)
 {
     const HWND comboBox = ::GetDlgItem(fileDialog, cmb13);
     const HWND field = comboBox ? comboBox : ::GetDlgItem(fileDialog, edt1);
-    ASSERT_TRUE(field) << "The dialog has no field for a file name.";
-    ::SendMessageA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    EXPECT_TRUE(field) << "The dialog has no field for a file name.";
+    return field;
+}
+
+} // namespace
+
+void TypeFileName(HWND fileDialog, const std::string& name)
+{
+    ::SendMessageA(FileNameField(fileDialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+}
+
+void TypeFileName(HWND fileDialog, const std::wstring& name)
+{
+    ::SendMessageW(FileNameField(fileDialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
 }
 
 void ChooseFileType(HWND fileDialog, int index)

@@ -76,6 +76,8 @@ void ClickButton(HWND dialog, int id);
 
 // Types a name into an open file dialog.
 void TypeFileName(HWND fileDialog, const std::string& name);
+// Also what the code page cannot hold.
+void TypeFileName(HWND fileDialog, const std::wstring& name);
 
 // Chooses a file type, counted from 0, in an open file dialog of the classic look.
 void ChooseFileType(HWND fileDialog, int index);

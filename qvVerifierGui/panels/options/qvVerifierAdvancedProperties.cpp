@@ -203,7 +203,7 @@ void qvVerifierAdvancedProperties::UpdateSaveControls()
 void qvVerifierAdvancedProperties::UpdateCustomResolutionBox()
 {
     const WindowRef path = GetDlgItem(IDC_TOOL_CHANGE_PATH);
-    const bool savingStl = path.IsWindowEnabled() && IsStlPath(TrimCString(path.GetWindowText()));
+    const bool savingStl = path.IsWindowEnabled() && IsStlPath(TrimPath(path.GetWideText()));
     GetDlgItem(IDC_TOOL_CHANGE_CUSTOM_RESOLUTION).EnableWindow(savingStl);
     UpdateResolutionField();
 }
@@ -222,7 +222,7 @@ void qvVerifierAdvancedProperties::OnBrowse()
     if (dialog.DoModal() != IDOK)
         return;
 
-    SetDlgItemText(IDC_TOOL_CHANGE_PATH, dialog.GetPathName());
+    GetDlgItem(IDC_TOOL_CHANGE_PATH).SetWideText(dialog.GetPathName());
     // After a refused field, writing the members back would undo what the user has entered behind it.
     if (ReadFields())
         WriteFields();

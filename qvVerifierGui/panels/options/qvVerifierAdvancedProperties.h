@@ -25,7 +25,7 @@ public:
         int showForUncut = BST_UNCHECKED;
 
         int saveAtToolChange = BST_UNCHECKED;
-        CString path;
+        std::wstring path;     // whole, also where the code page cannot hold it
         double resolution = 0; // the default is shown for one that is not positive
     };
 

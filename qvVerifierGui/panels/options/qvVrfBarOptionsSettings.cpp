@@ -179,7 +179,7 @@ void qvVrfBarOptions::FillParametersDialog(qvVerifierAdvancedProperties& dialog)
     values.threshold = verification.GetRelativeThreshold(instance);
     values.offset = verification.GetOffsetToTarget(instance);
     values.saveAtToolChange = m_saveAtToolChange;
-    values.path = m_toolChangeFileName.ToAnsi();
+    values.path = m_toolChangeFileName.GetWString();
     values.resolution = m_toolChangeResolution;
 
     dialog.SetValues(values);
@@ -207,8 +207,7 @@ void qvVrfBarOptions::ApplyParametersDialog(const qvVerifierAdvancedProperties& 
 
     m_showForUncut = showForUncut;
     m_toolChangeResolution = values.resolution;
-    // With a blank behind it, an STL name would get the host's own format.
-    m_toolChangeFileName = misc::qvstring(TrimCString(values.path));
+    m_toolChangeFileName = TrimPath(values.path);
     m_saveAtToolChange = values.saveAtToolChange == BST_CHECKED;
 
     controller.OnTargetOffsetChanged();

@@ -18,7 +18,7 @@ public:
         SetTemplate(IDD_EXTENSION);
     }
 
-    Log log;
+    std::vector<std::wstring> log;
     std::function<bool()> accept = [] { return true; };
 
 protected:
@@ -37,22 +37,22 @@ protected:
 
     bool OnFileNameOK() override
     {
-        log.push_back("ok " + GetDlgItemText(IDC_NAME));
+        log.push_back(L"ok " + GetDlgItem(IDC_NAME).GetWideText());
         return accept();
     }
 
-    void OnTypeChange() override { log.push_back("type " + GetFileExt()); }
+    void OnTypeChange() override { log.push_back(L"type " + GetFileExt()); }
 
 private:
-    void OnTick() { log.push_back("tick"); }
+    void OnTick() { log.push_back(L"tick"); }
 };
 
 class FileDialog : public testing::Test
 {
 protected:
-    std::string PathOf(const char* name) const { return (folder / name).string(); }
+    std::wstring PathOf(const std::wstring& name) const { return (folder / name).wstring(); }
 
-    void Save(HWND dialog, const char* name) const
+    void Save(HWND dialog, const std::wstring& name) const
     {
         TypeFileName(dialog, PathOf(name));
         ClickButton(dialog, IDOK);
@@ -72,31 +72,31 @@ TEST_F(FileDialog, TheExtensionsHandlersRunAndTheTypeCompletesTheName)
         ClickButton(dialog, IDC_TICK);
         for (const int type : {1, 0, 1})
             ChooseFileType(dialog, type);
-        Save(dialog, "part");
+        Save(dialog, L"part");
     });
 
     EXPECT_EQ(extended.DoModal(), IDOK);
 
-    EXPECT_THAT(extended.log, ElementsAre("tick", "type wp", "type stl", "type wp", "ok 0.01"));
-    EXPECT_EQ(extended.GetPathName(), PathOf("part.wp"));
-    EXPECT_EQ(extended.GetFileExt(), "wp");
+    EXPECT_THAT(extended.log, ElementsAre(L"tick", L"type wp", L"type stl", L"type wp", L"ok 0.01"));
+    EXPECT_EQ(extended.GetPathName(), PathOf(L"part.wp"));
+    EXPECT_EQ(extended.GetFileExt(), L"wp");
 }
 
 TEST_F(FileDialog, ARefusedNameKeepsItOpen)
 {
     ExtendedDialog extended;
     extended.accept = [] { return false; };
-    user.OnNextDialog([&](HWND dialog) { Save(dialog, "part"); });
+    user.OnNextDialog([&](HWND dialog) { Save(dialog, L"part"); });
 
     EXPECT_EQ(extended.DoModal(), IDCANCEL);
-    EXPECT_THAT(extended.log, ElementsAre("ok 0.01"));
+    EXPECT_THAT(extended.log, ElementsAre(L"ok 0.01"));
 }
 
 TEST_F(FileDialog, AHandlersErrorComesOutOfDoModal)
 {
     ExtendedDialog extended;
     extended.accept = []() -> bool { throw Fault(); };
-    user.OnNextDialog([&](HWND dialog) { Save(dialog, "part"); });
+    user.OnNextDialog([&](HWND dialog) { Save(dialog, L"part"); });
 
     EXPECT_THROW(extended.DoModal(), Fault);
     EXPECT_THAT(user.Boxes(), IsEmpty());
@@ -107,11 +107,30 @@ TEST_F(FileDialog, ThePlainOneAsksBeforeOverwritingAndKeepsTheCurrentFolder)
     folder.Write("part.stl", "");
     const auto current = std::filesystem::current_path();
     CFileDialog plain(false, "*.stl", "stock", OFN_OVERWRITEPROMPT, kFilter);
-    user.OnNextDialog([&](HWND dialog) { Save(dialog, "part"); });
+    user.OnNextDialog([&](HWND dialog) { Save(dialog, L"part"); });
 
     EXPECT_EQ(plain.DoModal(), IDOK);
 
-    EXPECT_EQ(plain.GetPathName(), PathOf("part.stl"));
+    EXPECT_EQ(plain.GetPathName(), PathOf(L"part.stl"));
     EXPECT_EQ(user.Boxes().size(), 1u);
     EXPECT_EQ(std::filesystem::current_path(), current);
+}
+
+// Beside an ASCII look-alike that the code page would make of it, and where the code page has nothing near.
+TEST_F(FileDialog, APathThatTheCodePageCannotHoldComesBackAsTyped)
+{
+    folder.Write("full/part.stl", "");
+    for (const wchar_t* name : {L"\uFF46\uFF55\uFF4C\uFF4C", L"\u6F22\u5B57 \u00DF"})
+    {
+        std::filesystem::create_directory(folder / name);
+        CFileDialog plain(false, "*.stl", "stock", OFN_OVERWRITEPROMPT, kFilter);
+        user.OnNextDialog([&](HWND dialog) { Save(dialog, std::wstring(name) + L"\\part"); });
+
+        EXPECT_EQ(plain.DoModal(), IDOK);
+
+        EXPECT_EQ(plain.GetPathName(), PathOf(std::wstring(name) + L"\\part.stl"));
+        EXPECT_EQ(plain.GetFileExt(), L"stl");
+    }
+    // Nobody was asked about overwriting the look-alike.
+    EXPECT_THAT(user.Boxes(), IsEmpty());
 }

@@ -190,6 +190,23 @@ TEST_F(Parameters, TheAutoQualityDrawRunsFromReadyUntilTheVerifierGoes)
                 ElementsAre("SetQualityDrawNotifier()", "RefineRegions(1000, 1)", "StopQualityDraw()"));
 }
 
+constexpr int kMetric = measures::kUnitsMetric;
+constexpr int kInch = measures::kUnitsInch;
+constexpr wchar_t kLengthScheme[] = L"0.5,1,0,0;2,0,1,0;max,0,0,1;";
+
+// The keys of the length scheme that the verifier has been handed.
+std::vector<float> LengthKeys(qvQuorvexVerifier& verifier)
+{
+    const qvQuorvexColorScheme& scheme = *verifier.GetColorScheme(ColorizationMode::Length);
+    std::vector<float> keys(scheme.GetEntryCount());
+    for (int entry = 0; entry < scheme.GetEntryCount(); ++entry)
+    {
+        float red = 0, green = 0, blue = 0;
+        scheme.GetEntry(entry, &keys[entry], &red, &green, &blue);
+    }
+    return keys;
+}
+
 // Units that the host's parameters give, which are neither, beside the units shown.
 struct UnitsCase
 {
@@ -218,27 +235,17 @@ TEST_P(StoredUnits, ThatAreNeitherAreTakenForTheUnitsShownAndNothingIsConverted)
     params.SetDisplayUnitSystem(row.stored);
     params.SetGEOffsetToTarget(0.05f);
     params.SetPartPoints({{1, 2, 3}});
-    params.SetLengthColorScheme(L"0.5,1,0,0;2,0,1,0;max,0,0,1;");
+    params.SetLengthColorScheme(kLengthScheme);
     Controller().LoadParams(params);
 
     EXPECT_EQ(hostFacade.GetVerificationService().GetOffsetToTarget(0), 0.05f);
     EXPECT_THAT(Controller().GetMeasureBar().GetPickedPoints(), ElementsAre(Params::Point{1, 2, 3}));
-    const qvQuorvexColorScheme& scheme = *verifier.GetColorScheme(ColorizationMode::Length);
-    std::vector<float> keys(scheme.GetEntryCount());
-    for (int entry = 0; entry < scheme.GetEntryCount(); ++entry)
-    {
-        float red = 0, green = 0, blue = 0;
-        scheme.GetEntry(entry, &keys[entry], &red, &green, &blue);
-    }
-    EXPECT_THAT(keys, ElementsAre(0.5f, 2, kOpenTop));
+    EXPECT_THAT(LengthKeys(verifier), ElementsAre(0.5f, 2, kOpenTop));
 
     Gui().SaveParams(IniPath(), false);
     EXPECT_EQ(StoredParams().GetDisplayUnitSystem(), row.inForce);
     EXPECT_EQ(StoredParams().GetGEOffsetToTarget(), 0.05f);
 }
-
-constexpr int kMetric = measures::kUnitsMetric;
-constexpr int kInch = measures::kUnitsInch;
 
 INSTANTIATE_TEST_SUITE_P(Neither, StoredUnits,
                          testing::Values(UnitsCase{kMetric, kMetric, 0, kMetric},
@@ -246,5 +253,68 @@ INSTANTIATE_TEST_SUITE_P(Neither, StoredUnits,
                                          UnitsCase{kInch, kInch, 7, kInch},
                                          // A facade that shows neither leaves the units in force.
                                          UnitsCase{kInch, 0, 7, kInch}));
+
+// The same units in the file of two stocks, as the host's own parameters read it. The second instance is attached
+// afresh, its units in force still millimetres while the host shows inches.
+class StoredUnitsInTheFile : public test::PluginTest, public testing::WithParamInterface<std::tuple<int, int>>
+{
+};
+
+TEST_P(StoredUnitsInTheFile, ThatAreNeitherAreTakenForTheUnitsShownAndNoLengthIsConverted)
+{
+    const auto [shown, stored] = GetParam();
+    constexpr int kSecond = 1;
+    StoreParams(
+        [&](Params& params) {
+            params.SetDisplayUnitSystem(stored);
+            params.SetGEOffsetToTarget(0.05f);
+            params.SetPartPoints({{1, 2, 3}});
+            params.SetSTLResolutionForManualSave(0.25);
+            params.SetSTLResolutionForToolChangeBasedSave(0.5);
+            params.SetLengthColorScheme(kLengthScheme);
+        },
+        kSecond);
+    EXPECT_EQ(StoredParams(kSecond).GetDisplayUnitSystem(), stored) << "as the file holds it";
+    hostFacade.SetDisplayUnitSystem(shown);
+    Initialise(2);
+    Attach();
+    // The attach reads the file before the units in force become those shown. The ready verifier reads it again.
+    Attach();
+    EXPECT_EQ(hostFacade.GetVerificationService().GetOffsetToTarget(kSecond), 0.05f);
+    EXPECT_THAT(Controller(kSecond).GetMeasureBar().GetPickedPoints(), ElementsAre(Params::Point{1, 2, 3}));
+    EXPECT_THAT(LengthKeys(secondVerifier), ElementsAre(0.5f, 2, kOpenTop));
+    MakeReady(0);
+    MakeReady(kSecond);
+    Gui(kSecond).SaveParams(IniPath(), false);
+    const Params saved = StoredParams(kSecond);
+    EXPECT_EQ(saved.GetDisplayUnitSystem(), shown);
+    EXPECT_EQ(saved.GetGEOffsetToTarget(), 0.05f);
+    EXPECT_THAT(saved.GetPartPoints(), ElementsAre(Params::Point{1, 2, 3}));
+    EXPECT_EQ(saved.GetSTLResolutionForManualSave(), 0.25);
+    EXPECT_EQ(saved.GetSTLResolutionForToolChangeBasedSave(), 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Neither, StoredUnitsInTheFile,
+                         testing::Combine(testing::Values(kMetric, kInch), testing::Values(0, 7)));
+
+// The file has no part points, so those of the list stay, in the units shown, which are taken for the file's.
+TEST_F(Parameters, PartPointsThatTheFileLacksStayAsTheyAreWhenItsUnitsAreNeither)
+{
+    hostFacade.SetDisplayUnitSystem(kInch);
+    StoreParams([](Params& params) {
+        params.SetDisplayUnitSystem(kInch);
+        params.SetPartPoints({{1, 2, 3}});
+    });
+    Start();
+    for (const int stored : {0, 7})
+    {
+        StoreParams([&](Params& params) {
+            params.SetDisplayUnitSystem(stored);
+            params.SetPartPoints({});
+        });
+        ASSERT_NO_THROW(Gui().OnVerifierReady()) << stored;
+        EXPECT_THAT(Controller().GetMeasureBar().GetPickedPoints(), ElementsAre(Params::Point{1, 2, 3})) << stored;
+    }
+}
 
 } // namespace

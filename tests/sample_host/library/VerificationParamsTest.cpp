@@ -1,4 +1,5 @@
 #include "foundation/errors/qvException.h"
+#include "foundation/files/IniFile.h"
 #include "platform/host_api/qvQuorvexVerificationParams.h"
 #include "tests/support/PrintText.h"
 #include "tests/support/TempFolder.h"
@@ -59,7 +60,7 @@ TEST_F(VerificationParams, EveryKindOfSettingComesBackExactlyInItsOwnSection)
 
 TEST_F(VerificationParams, NonsenseKeepsTheDefaultAndOtherKeysStay)
 {
-    folder.Write("job.ini", "[verifier]\r\naccuracy=12x\r\nprecision=nan\r\nrepresentation=9\r\ndisplayUnits=0\r\n"
+    folder.Write("job.ini", "[verifier]\r\naccuracy=12x\r\nprecision=nan\r\nrepresentation=9\r\ndisplayUnits=mm\r\n"
                             "partPoints=1,2,3;4,5\r\nautoModel=maybe\r\nmine=kept\r\n[other]\r\naccuracy=5\r\n");
     const Params defaults({}, {}, false, false);
 
@@ -120,6 +121,34 @@ TEST_F(VerificationParams, TheLengthsThatAreKeptStandInTheUnitsWrittenBesideThem
     EXPECT_THAT(inMillimetres.GetPartPoints(), pointsAre(1));
 }
 
+// The plug-in takes such units for those shown, and so do these lengths: a save writes the units shown beside them.
+TEST_F(VerificationParams, UnitsThatAreNeitherComeAsTheyStandAndTheLengthsKeptWithThemStayAsTheyAre)
+{
+    const struct
+    {
+        int held;
+        int written;
+    } cases[] = {
+        {0, measures::kUnitsInch}, {7, measures::kUnitsInch}, {0, measures::kUnitsMetric}, {measures::kUnitsInch, 7}};
+    for (const auto [held, written] : cases)
+    {
+        folder.Write("job.ini", "[verifier]\r\ndisplayUnits=" + std::to_string(held) +
+                                    "\r\noffsetToTarget=0.05\r\npartPoints=25.4,-50.8,0\r\n");
+        Params params = Open();
+        EXPECT_EQ(params.GetDisplayUnitSystem(), held);
+        params.SetRestoreProgramSpecificParams(true);
+        params.SetDisplayUnitSystem(written);
+        params.SetGEOffsetToTarget(9);
+        params.SetPartPoints({});
+        ASSERT_NO_THROW(params.WriteToIni()) << held << " to " << written;
+
+        const Params read = Open();
+        EXPECT_EQ(read.GetDisplayUnitSystem(), written);
+        EXPECT_EQ(read.GetGEOffsetToTarget(), 0.05f) << held << " to " << written;
+        EXPECT_THAT(read.GetPartPoints(), ElementsAre(IsPoint(25.4f, -50.8f, 0))) << held << " to " << written;
+    }
+}
+
 TEST_F(VerificationParams, AFileThatCannotBeWrittenIsAnError)
 {
     ini = folder / "missing" / "job.ini";
@@ -127,3 +156,25 @@ TEST_F(VerificationParams, AFileThatCannotBeWrittenIsAnError)
 }
 
 } // namespace
+
+// An 8-bit file stays one until it is given a text that its code page cannot hold; then it becomes UTF-16 and keeps
+// what it held.
+TEST_F(VerificationParams, AFileInTheCodePageBecomesUtf16OnlyForATextThatItCannotHold)
+{
+    constexpr unsigned int kNoteRoom = 16;
+    const std::string narrow = "[notes]\r\nnote=Gr\xFC\xDF"
+                               "e\r\n";
+    const std::pair<const wchar_t*, bool> cases[] = {{L"C:\\Gr\u00FC\u00DFe\\a.stl", false},
+                                                     {L"C:\\\uFF46\uFF55\uFF4C\uFF4C\\a.stl", true}};
+    for (const auto& [path, becomesWide] : cases)
+    {
+        folder.Write("job.ini", narrow);
+        Params params = Open();
+        params.SetSTLFileNameForManualSave(path);
+        params.WriteToIni();
+
+        EXPECT_EQ(Open().GetSTLFileNameForManualSave(), misc::qvstring(path));
+        EXPECT_EQ(misc::ReadIniString(L"notes", L"note", {}, ini.wstring(), kNoteRoom), L"Gr\u00FC\u00DFe");
+        EXPECT_EQ(test::ReadBytes(ini).starts_with("\xFF\xFE"), becomesWide);
+    }
+}
