@@ -2,6 +2,9 @@
 
 #include "foundation/errors/CodedExceptions.h"
 
+#include <cmath>
+#include <limits>
+
 namespace measures
 {
 namespace
@@ -24,6 +27,14 @@ double GetUnitsScaleFactor(int from, int to)
     if (from == kUnitsMetric && to == kUnitsInch)
         return GetMetricToInchFactor();
     throw qvmeasuresException(qvmeasuresException::kUndefinedScaleFactor);
+}
+
+std::optional<float> ScaleLength(double length, double factor)
+{
+    const double scaled = length * factor;
+    if (!(std::abs(scaled) <= std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(scaled);
 }
 
 int UnitsToIndex(int units)

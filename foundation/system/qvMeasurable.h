@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace measures
 {
 
@@ -30,6 +32,9 @@ constexpr int UnitsFromMetricFlag(bool metric)
 // What a length in `from` is multiplied by to be in `to`. Equal units give 1, known or not; otherwise unknown units
 // throw qvmeasuresException.
 double GetUnitsScaleFactor(int from, int to);
+
+// The length times the factor, when a float holds that as a finite number.
+std::optional<float> ScaleLength(double length, double factor);
 
 // 0 for metric, 1 for inch. Unknown units throw qvmeasuresException.
 int UnitsToIndex(int units);

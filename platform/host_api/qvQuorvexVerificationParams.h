@@ -120,7 +120,8 @@ public:
     bool IsCutHolder() const { return m_cutHolder; }
     void SetCutHolder(bool value) { m_cutHolder = value; }
 
-    // The tolerances of the tool parts, or kUnsetTolerance.
+    // The tolerances of the tool parts, or kUnsetTolerance. The plug-in takes one that is no finite number, or that no
+    // float holds in the units shown, as kUnsetTolerance.
     float GetFluteTolerance() const { return m_fluteTolerance; }
     void SetFluteTolerance(float value) { m_fluteTolerance = value; }
     float GetShaftTolerance() const { return m_shaftTolerance; }
@@ -132,7 +133,8 @@ public:
     float GetRapidTolerance() const { return m_rapidTolerance; }
     void SetRapidTolerance(float value) { m_rapidTolerance = value; }
 
-    // The gouge and excess reports.
+    // The gouge and excess reports. The plug-in takes an offset that is no finite number, or that no float holds in the
+    // units shown, as 0.
     float GetGEOffsetToTarget() const { return m_offsetToTarget; }
     void SetGEOffsetToTarget(float value) { m_offsetToTarget = value; }
     bool IsShowingGougeExcessForUncutEnabled() const { return m_showForUncut; }
@@ -148,7 +150,8 @@ public:
     bool GetEnableGetGougesAfterFFin32X() const { return m_gougesAfterFF32X; }
     void SetEnableGetGougesAfterFFin32X(bool value) { m_gougesAfterFF32X = value; }
 
-    // The section plane.
+    // The section plane. The plug-in takes a normal that is zero or whose length no float holds as (0, 1, 0), and a
+    // shift that is no finite number as 0, each on its own.
     bool GetSectionPlaneEnable() const { return m_sectionPlaneEnable; }
     void SetSectionPlaneEnable(bool value) { m_sectionPlaneEnable = value; }
     const Point& GetSectionPlaneNormal() const { return m_sectionPlaneNormal; }
@@ -156,7 +159,8 @@ public:
     float GetSectionPlaneShift() const { return m_sectionPlaneShift; }
     void SetSectionPlaneShift(float value) { m_sectionPlaneShift = value; }
 
-    // Saving the stock. A resolution of 0 is none; the others are in the units of GetDisplayUnitSystem.
+    // Saving the stock. A resolution of 0 is none; the others are in the units of GetDisplayUnitSystem. The plug-in
+    // takes one that is not positive, or that is no positive float, as none.
     double GetSTLResolutionForManualSave() const { return m_manualSaveResolution; }
     void SetSTLResolutionForManualSave(double value) { m_manualSaveResolution = value; }
     double GetSTLResolutionForToolChangeBasedSave() const { return m_toolChangeResolution; }
@@ -168,7 +172,8 @@ public:
     const misc::qvstring& GetSTLFileNameForManualSave() const { return m_toolChangeFileName; }
     void SetSTLFileNameForManualSave(const misc::qvstring& value) { m_toolChangeFileName = value; }
 
-    // The measurement panel.
+    // The measurement panel. The plug-in leaves out a part point with a coordinate that would not stay a finite float
+    // in the other units (beyond the largest float divided by 25.4).
     SelectionMode GetSelectionMode() const { return m_selectionMode; }
     void SetSelectionMode(SelectionMode value) { m_selectionMode = value; }
     const std::vector<Point>& GetPartPoints() const { return m_partPoints; }

@@ -18,12 +18,14 @@ CString FloatText(float value)
     return {text, std::to_chars(text, std::end(text), value + 0.0f, std::chars_format::fixed).ptr};
 }
 
-std::optional<float> ParseFloat(const CString& text)
+// The whole text, blanks around it aside, and a finite number: from_chars takes no comma for a point, and no locale.
+template <class Number>
+std::optional<Number> ParseWhole(const CString& text)
 {
     const CString number = TrimCString(text);
     const char* const first = number.data() + (number.starts_with('+') && !number.starts_with("+-") ? 1 : 0);
     const char* const last = number.data() + number.size();
-    float value = 0;
+    Number value = 0;
     const auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc() || end != last || !std::isfinite(value))
         return std::nullopt;
@@ -31,6 +33,11 @@ std::optional<float> ParseFloat(const CString& text)
 }
 
 } // namespace
+
+std::optional<double> ParseNumber(const CString& text)
+{
+    return ParseWhole<double>(text);
+}
 
 template <class Value, class Read, class Write>
 void DataExchange::ExchangeText(int id, Value& value, Read read, Write write)
@@ -73,7 +80,7 @@ void DataExchange::Float(int id, float& value, float minimum, float maximum)
     if (m_failed || m_direction == Direction::ToControls)
         return;
 
-    const std::optional<float> entered = ParseFloat(text);
+    const std::optional<float> entered = ParseWhole<float>(text);
     if (!entered)
         Refuse(Field(id), "Please enter a number.");
     else if (*entered < minimum || *entered > maximum)

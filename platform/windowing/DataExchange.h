@@ -3,6 +3,11 @@
 #include "platform/windowing/CWnd.h"
 
 #include <limits>
+#include <optional>
+
+// The number that the whole text is, with blanks around it and a sign, in the C locale's form. Text behind the number,
+// a comma for the point, infinity, not-a-number and a number beyond the range of a double give none.
+QV_WINDOWING_API std::optional<double> ParseNumber(const CString& text);
 
 // One pass over the fields of a dialog, in one direction. A field that cannot be read shows a prompt, takes the focus
 // and ends the pass: its member and those after it keep their values. A control that is missing throws.

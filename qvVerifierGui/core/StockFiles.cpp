@@ -1,31 +1,12 @@
 #include "qvVerifierGui/core/StockFiles.h"
 
-#include "foundation/errors/CodedExceptions.h"
 #include "foundation/files/qvFileName.h"
 #include "foundation/text/Conversions.h"
+#include "platform/windowing/DataExchange.h"
 #include "qvVerifierGui/core/GuiTexts.h"
 
-#include <cmath>
+#include <limits>
 #include <optional>
-
-namespace
-{
-
-std::optional<double> ParseFiniteNumber(const CString& text)
-{
-    try
-    {
-        double number = 0;
-        misc::FromString(text, number);
-        return std::isfinite(number) ? std::optional(number) : std::nullopt;
-    }
-    catch (const qvmiscException&)
-    {
-        return std::nullopt;
-    }
-}
-
-} // namespace
 
 bool IsStlExtension(misc::qvstring extension)
 {
@@ -55,10 +36,17 @@ CString BuildFileDialogFilter()
                          GetGUIText(kTextNativeStockFiles).GetAnsiCStr(), "(*.wp)|*.wp|");
 }
 
+bool IsUsableResolution(double resolution)
+{
+    // The verifier takes it in single precision, where it must stay above 0: 0 asks for the verifier's own.
+    return resolution > 0 && resolution <= std::numeric_limits<float>::max() && static_cast<float>(resolution) > 0;
+}
+
 double ReadTypedResolution(const CString& text, double defaultResolution)
 {
-    const std::optional<double> resolution = ParseFiniteNumber(text);
-    if (!resolution)
-        ShowWarning(L"Please use only numbers: ");
-    return resolution.value_or(defaultResolution);
+    const std::optional<double> resolution = ParseNumber(text);
+    if (resolution && IsUsableResolution(*resolution))
+        return *resolution;
+    ShowWarning(L"Please use only numbers: ");
+    return defaultResolution;
 }

@@ -23,5 +23,9 @@ std::wstring CompletedStockPath(const std::wstring& path, const std::wstring& ex
 // The two file types of a stock, STL first.
 CString BuildFileDialogFilter();
 
-// The resolution that the user has typed. A text that is no number gives a warning and the default.
+// Whether the verifier can export at the resolution.
+bool IsUsableResolution(double resolution);
+
+// The resolution that the user has typed. A text that is not wholly such a resolution (a comma, text behind the number,
+// 0 or less, too large or too small for the verifier) gives a warning and the default.
 double ReadTypedResolution(const CString& text, double defaultResolution);

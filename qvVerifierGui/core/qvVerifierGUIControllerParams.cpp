@@ -10,12 +10,25 @@
 #include "platform/host_api/qvQuorvexVerifier.h"
 #include "platform/host_api/qvQuorvexView.h"
 #include "qvVerifierGui/core/qvVrfLabels.h"
+#include "qvVerifierGui/core/StockFiles.h"
 #include "qvVerifierGui/panels/colorization/qvVrfBarColorization.h"
 #include "qvVerifierGui/panels/colorization/qvVrfBarColorizationEditView.h"
 #include "qvVerifierGui/panels/measure/qvVrfBarMeasure.h"
 #include "qvVerifierGui/panels/options/qvVrfBarOptions.h"
 
+#include <cmath>
 #include <utility>
+
+namespace
+{
+
+// A tolerance that is no finite number has no sense, and is left to the verifier.
+float FiniteOrUnset(float tolerance)
+{
+    return std::isfinite(tolerance) ? tolerance : kUnsetTolerance;
+}
+
+} // namespace
 
 int DecimalsForPrecision(float precision)
 {
@@ -65,17 +78,19 @@ void qvVerifierGUIController::LoadParams(const qvQuorvexVerificationParams& para
     GetMeasureBar().LoadFromParams(params);
     GetColorizationBar().LoadFromParams(params);
 
-    m_settings = {.stlResolution = params.GetSTLResolutionForManualSave(),
+    // A resolution that the verifier cannot take is none: the default is proposed.
+    const double stlResolution = params.GetSTLResolutionForManualSave();
+    m_settings = {.stlResolution = IsUsableResolution(stlResolution) ? stlResolution : 0,
                   .gougesAfterFF3X = params.GetEnableGetGougesAfterFFin3X(),
                   .gougesAfterFF5X = params.GetEnableGetGougesAfterFFin5X(),
                   .gougesAfterFF32X = params.GetEnableGetGougesAfterFFin32X(),
                   .indicateInvalidGougeList = params.GetIndicateInvalidGougeList(),
                   .autoQualityDraw = params.IsAutoQualityDrawEnabled(),
-                  .fluteTolerance = params.GetFluteTolerance(),
-                  .shaftTolerance = params.GetShaftTolerance(),
-                  .arborTolerance = params.GetArborTolerance(),
-                  .holderTolerance = params.GetHolderTolerance(),
-                  .rapidTolerance = params.GetRapidTolerance()};
+                  .fluteTolerance = FiniteOrUnset(params.GetFluteTolerance()),
+                  .shaftTolerance = FiniteOrUnset(params.GetShaftTolerance()),
+                  .arborTolerance = FiniteOrUnset(params.GetArborTolerance()),
+                  .holderTolerance = FiniteOrUnset(params.GetHolderTolerance()),
+                  .rapidTolerance = FiniteOrUnset(params.GetRapidTolerance())};
     m_displayUnits = stored;
     m_paramsLoaded = true;
     // The file's lengths are in the units stored with them; the host takes them in the units that it shows.
@@ -172,8 +187,9 @@ void qvVerifierGUIController::Settings::ScaleLengths(double factor)
     stlResolution *= factor;
     for (float* tolerance : {&fluteTolerance, &shaftTolerance, &arborTolerance, &holderTolerance, &rapidTolerance})
     {
+        // One that would overflow has no sense, and is left to the verifier.
         if (*tolerance != kUnsetTolerance)
-            *tolerance = static_cast<float>(*tolerance * factor);
+            *tolerance = measures::ScaleLength(*tolerance, factor).value_or(kUnsetTolerance);
     }
 }
 

@@ -70,7 +70,9 @@ private:
     void ShowRangeType();
     void SetValueCellsEditable(bool editable);
     void SetCellValue(int row, int column, double value);
-    // A text that does not begin with a usable number leaves the value as it is.
+    // Of the lengths or gradients shown in the cells.
+    misc::qvstring GetUnitText() const;
+    // A text that is not wholly a usable number, with or without the unit shown behind it, leaves the value as it is.
     void ReadCellValue(int row, int column, double& value) const;
     int ReadColorCount(qvKeltGridCell cell) const;
     void OnGradientCellChanged(int row, int column);

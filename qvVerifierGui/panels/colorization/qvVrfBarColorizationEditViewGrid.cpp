@@ -1,14 +1,18 @@
 // The grid's two layouts, the values in its cells, and what an edit of each cell does.
 #include "foundation/errors/qvException.h"
 #include "foundation/text/Conversions.h"
+#include "platform/windowing/DataExchange.h"
 #include "qvVerifierGui/core/GuiTexts.h"
 #include "qvVerifierGui/core/qvVerifierGUIController.h"
 #include "qvVerifierGui/core/ShownNumbers.h"
 #include "qvVerifierGui/panels/colorization/qvVrfBarColorizationEditView.h"
 #include "qvVerifierGui/panels/colorization/qvVrfBarColorizationList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
+#include <string>
 
 namespace
 {
@@ -34,6 +38,14 @@ constexpr int kCountRow = 5;
 // The limits with the offset added.
 constexpr int kShiftedColumn = 2;
 } // namespace deviation
+
+// Digits with a sign or none, and blanks around them.
+bool IsWholeNumberText(const CString& text)
+{
+    const CString number = TrimCString(text);
+    const std::string_view digits = std::string_view(number).substr(number.starts_with('-') || number.starts_with('+'));
+    return !digits.empty() && std::ranges::all_of(digits, [](char unit) { return unit >= '0' && unit <= '9'; });
+}
 
 constexpr COLORREF kEditableColor = RGB(0xFF, 0xFF, 0xFF);
 constexpr int kGradientDecimals = 6;
@@ -184,33 +196,39 @@ void qvVrfBarColorizationEditView::SetCellValue(int row, int column, double valu
 {
     const auto decimals =
         static_cast<unsigned short>(IsComparison() ? GetController()->GetValueDecimals() : kGradientDecimals);
-    const bool metric = GetController()->GetDisplayUnitSystem() == measures::kUnitsMetric;
-    const TextId unit = GetMode() == ColorizationMode::OrientationChange
-                            ? (metric ? kTextOrientationUnitMetric : kTextOrientationUnitInch)
-                            : (metric ? kTextLengthUnitMetric : kTextLengthUnitInch);
     GetGrid().SetCellText(row, column,
-                          WithoutSignsOfZero(misc::ToStringTrimmed(value, decimals)) + L" " + GetGUIText(unit));
+                          WithoutSignsOfZero(misc::ToStringTrimmed(value, decimals)) + L" " + GetUnitText());
+}
+
+misc::qvstring qvVrfBarColorizationEditView::GetUnitText() const
+{
+    const bool metric = GetController()->GetDisplayUnitSystem() == measures::kUnitsMetric;
+    return GetGUIText(GetMode() == ColorizationMode::OrientationChange
+                          ? (metric ? kTextOrientationUnitMetric : kTextOrientationUnitInch)
+                          : (metric ? kTextLengthUnitMetric : kTextLengthUnitInch));
 }
 
 void qvVrfBarColorizationEditView::ReadCellValue(int row, int column, double& value) const
 {
-    try
-    {
-        double typed = 0;
-        misc::FromString(GetCellText({row, column}), typed);
-        // "nan", "inf" and "1e99" are read as numbers too, but cannot be keys.
-        if (std::abs(typed) < kOpenTop)
-            value = typed;
-    }
-    catch (...)
-    {
-    }
+    // The cell shows its unit behind the number, and takes the text back with it. Any other text there, such as a
+    // comma for the point, could make another number of it.
+    std::wstring text = GetCellText({row, column}).GetWString();
+    const std::wstring unit = GetUnitText().GetWString();
+    text.erase(text.find_last_not_of(L" \t") + 1);
+    if (!unit.empty() && text.ends_with(unit))
+        text.erase(text.size() - unit.size());
+    const std::optional<double> typed = ParseNumber(misc::qvstring(text).ToAnsi());
+    // "1e99" is a number too, but cannot be a key.
+    if (typed && std::abs(*typed) < kOpenTop)
+        value = *typed;
 }
 
 int qvVrfBarColorizationEditView::ReadColorCount(qvKeltGridCell cell) const
 {
     int count = m_range.colorCount;
-    GetGrid().GetCellNumber(cell.row, cell.column, &count);
+    // The grid takes the whole number that the text begins with: "5,5", "5.5" or "5e1" would be 5 colours.
+    if (IsWholeNumberText(GetCellText(cell).ToAnsi()))
+        GetGrid().GetCellNumber(cell.row, cell.column, &count);
     return ClampColorCount(count);
 }
 

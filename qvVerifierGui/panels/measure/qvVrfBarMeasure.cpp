@@ -1,6 +1,7 @@
 // The measurement bar's window and its settings.
 #include "qvVerifierGui/panels/measure/qvVrfBarMeasure.h"
 
+#include "foundation/system/qvMeasurable.h"
 #include "platform/host_api/qvIKeltSplitter.h"
 #include "platform/host_api/qvIKeltToolbar.h"
 #include "qvVerifierGui/core/CommandTable.h"
@@ -9,6 +10,12 @@
 #include "qvVerifierGui/core/qvVerifierGUIController.h"
 #include "qvVerifierGui/panels/measure/qvVrfBarMeasureEditView.h"
 #include "qvVerifierGui/panels/measure/qvVrfBarMeasureList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <ranges>
 
 namespace
 {
@@ -20,6 +27,14 @@ constexpr int kGridRow = 1;
 
 constexpr int kPointColumnWidth = 60;
 constexpr int kDistanceColumnWidth = 42;
+
+// A point that would not stay finite in the other units has no sense: no stock reaches there.
+bool IsUsablePartPoint(const StockPoint& point)
+{
+    constexpr float kFarthest = std::numeric_limits<float>::max() / measures::GetInchToMetricFactor();
+    return std::ranges::all_of(std::initializer_list<float>{point.x, point.y, point.z},
+                               [](float coordinate) { return std::abs(coordinate) <= kFarthest; });
+}
 
 void SetUpList(const CListCtrl& list, int columnWidth, std::initializer_list<TextId> headings)
 {
@@ -243,7 +258,7 @@ void qvVrfBarMeasure::LoadFromParams(const qvQuorvexVerificationParams& params)
     {
         ClearPartPoints();
         // Every one comes back, though a click would remove one near it or make room for it.
-        for (const Point& point : params.GetPartPoints())
+        for (const Point& point : params.GetPartPoints() | std::views::filter(IsUsablePartPoint))
             AppendPartPoint(point);
     }
     else if (!m_partPoints.empty())

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -30,6 +31,19 @@ float StockExtent(const StockBox& box, MachineKind representation)
     if (representation == MachineKind::ThreePlusTwoAxis)
         extent = std::max(extent, box.maximum.z - box.minimum.z);
     return extent > 0 && std::isfinite(extent) ? extent : 1;
+}
+
+bool IsUsableNormal(const Point& normal)
+{
+    const double length = LengthOf(normal);
+    return length > 0 && length <= std::numeric_limits<float>::max();
+}
+
+bool HasFiniteShifts(const StockBox& box, const Point& normal)
+{
+    constexpr int kEnds[] = {0, 100};
+    return IsUsableNormal(normal) &&
+           std::ranges::all_of(kEnds, [&](int percent) { return std::isfinite(ShiftAtPercent(box, normal, percent)); });
 }
 
 ShiftRange ShiftRangeOf(const StockBox& box, const Point& normal)

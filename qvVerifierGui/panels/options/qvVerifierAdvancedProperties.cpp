@@ -16,7 +16,6 @@
 namespace
 {
 
-constexpr cadcam::qvTPoint3d<float> kDefaultNormal{0, 1, 0};
 constexpr unsigned short kShownDecimals = 6;
 constexpr UINT kMsgReleaseSlider = WM_APP;
 
@@ -164,8 +163,8 @@ void qvVerifierAdvancedProperties::OnDefault()
     m_values.resolution = m_defaults.resolution;
     ShowOffsetThresholdAndResolution();
 
-    m_values.normal = kDefaultNormal;
-    m_values.shift = 0;
+    m_values.normal = kDefaultSectionNormal;
+    m_values.shift = kDefaultSectionShift;
     ShowNumber(IDC_SECTION_NORMAL_X, m_values.normal.x);
     ShowNumber(IDC_SECTION_NORMAL_Y, m_values.normal.y);
     ShowNumber(IDC_SECTION_NORMAL_Z, m_values.normal.z);
@@ -270,10 +269,12 @@ void qvVerifierAdvancedProperties::ReleaseSlider()
 
 bool qvVerifierAdvancedProperties::CheckNormal()
 {
-    if (m_values.normal != cadcam::qvTPoint3d<float>{})
+    const bool zero = m_values.normal == cadcam::qvTPoint3d<float>{};
+    // A normal so long that the plane's shift overflows would put the whole stock on one side of the plane.
+    if (!zero && HasFiniteShifts(m_stockBox, m_values.normal))
         return true;
-    m_values.normal = kDefaultNormal;
+    m_values.normal = kDefaultSectionNormal;
     WriteFields();
-    ShowWarning(L"Please do not use a zero length vector.");
+    ShowWarning(zero ? L"Please do not use a zero length vector." : L"Please use a shorter normal vector.");
     return false;
 }

@@ -16,7 +16,7 @@ public:
     // The ints are the states of check boxes.
     struct Values
     {
-        cadcam::qvTPoint3d<float> normal; // of any length; never zero after OK
+        cadcam::qvTPoint3d<float> normal; // never zero after OK, nor so long that the shift overflows
         float shift = 0;
         int sectionPlaneOn = BST_UNCHECKED;
 
@@ -75,7 +75,7 @@ private:
     void OnHScroll(UINT code, HWND control);
     void OnSlide();
     void ReleaseSlider();
-    // A zero normal is replaced and warned of.
+    // A zero normal, or one that cannot give the plane a finite shift, is replaced and warned of.
     bool CheckNormal();
 
     Values m_values;

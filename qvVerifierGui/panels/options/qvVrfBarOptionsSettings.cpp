@@ -12,6 +12,7 @@
 #include "qvVerifierGui/core/Scopes.h"
 #include "qvVerifierGui/core/StockFiles.h"
 #include "qvVerifierGui/panels/options/qvVerifierAdvancedProperties.h"
+#include "qvVerifierGui/panels/options/StockBox.h"
 
 #include <cmath>
 
@@ -19,6 +20,8 @@ namespace
 {
 
 using Params = qvQuorvexVerificationParams;
+
+constexpr float kNoOffset = 0;
 
 } // namespace
 
@@ -32,6 +35,8 @@ void qvVrfBarOptions::LoadFromParams(const Params& params)
     m_maxGougesShown = params.GetMaxNoOfGougesToDisplay();
     m_maxExcessesShown = params.GetMaxNoOfExcessesToDisplay();
     m_toolChangeResolution = params.GetSTLResolutionForToolChangeBasedSave();
+    if (!IsUsableResolution(m_toolChangeResolution))
+        m_toolChangeResolution = 0;
     m_saveAtToolChange = params.GetSTLNameForToolChangeBasedSave();
     m_toolChangeFileName = params.GetSTLFileNameForManualSave();
     LoadAccuracy(params);
@@ -43,9 +48,15 @@ void qvVrfBarOptions::LoadFromParams(const Params& params)
         // The host keeps the offset from here on, so it gets it in the units that it shows.
         const int stored = controller.GetStoredUnits(params);
         const double toShown = measures::GetUnitsScaleFactor(stored, controller.GetShownUnits(stored));
+        // One that is no finite number there has no sense, and gets the default.
         controller.RequireHostFacade().GetVerificationService().SetOffsetToTarget(
-            static_cast<float>(params.GetGEOffsetToTarget() * toShown), controller.GetInstanceIndex());
-        controller.RequireVerifier().SetSectionPlane(params.GetSectionPlaneNormal(), params.GetSectionPlaneShift(),
+            measures::ScaleLength(params.GetGEOffsetToTarget(), toShown).value_or(kNoOffset),
+            controller.GetInstanceIndex());
+        // A shift or a normal's length that is no finite number would leave the stock empty for good.
+        const Params::Point& normal = params.GetSectionPlaneNormal();
+        const float shift = params.GetSectionPlaneShift();
+        controller.RequireVerifier().SetSectionPlane(IsUsableNormal(normal) ? normal : kDefaultSectionNormal,
+                                                     std::isfinite(shift) ? shift : kDefaultSectionShift,
                                                      params.GetSectionPlaneEnable());
     }
 

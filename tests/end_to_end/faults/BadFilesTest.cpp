@@ -72,6 +72,46 @@ TEST_F(BadSettings, ValuesWithoutSenseDoNoHarm)
     }
 }
 
+TEST_F(BadSettings, ANormalOrShiftThatGivesNoFiniteNumbersGivesWayToItsDefault)
+{
+    const Settings defaults = SettingsAfter();
+    const struct
+    {
+        const char* normal;
+        const char* shift;
+        cadcam::qvTPoint3d<float> normalSent;
+        float shiftSent;
+    } planes[] = {
+        {"3e+38,3e+38,3e+38", "-4", {0, 1, 0}, -4},
+        {"0,0,0", "-4", {0, 1, 0}, -4},
+        {"inf,0,0", "-4", {0, 1, 0}, -4},
+        {"1,2,3", "-inf", {1, 2, 3}, 0},
+        {"1,2,3", "nan", {1, 2, 3}, 0},
+    };
+    for (const auto& [normal, shift, normalSent, shiftSent] : planes)
+    {
+        SCOPED_TRACE(normal + std::string(" ") + shift);
+        Settings stored = defaults;
+        stored["sectionPlaneEnable"] = "1";
+        stored["sectionPlaneNormal"] = normal;
+        stored["sectionPlaneShift"] = shift;
+        folder.Write("job.ini", FormatSettings(stored));
+
+        const Settings left = SettingsAfter([&] {
+            cadcam::qvTPoint3d<float> shownNormal;
+            float shownShift = 1;
+            bool enabled = false;
+            window->GetView().GetVerifier().GetSectionPlane(shownNormal, shownShift, enabled);
+            EXPECT_EQ(shownNormal, normalSent);
+            EXPECT_EQ(shownShift, shiftSent);
+            EXPECT_TRUE(enabled);
+        });
+        const bool normalKept = normalSent.x != 0;
+        EXPECT_EQ(left.at("sectionPlaneNormal"), normalKept ? "1,2,3" : "0,1,0");
+        EXPECT_EQ(left.at("sectionPlaneShift"), normalKept ? "0" : "-4");
+    }
+}
+
 // Permissions do not bind an administrator, so others hold the files open instead.
 TEST_F(BadSettings, FilesThatCannotBeWrittenAreReadAndStayAsTheyAre)
 {

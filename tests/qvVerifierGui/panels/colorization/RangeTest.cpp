@@ -56,9 +56,19 @@ TEST_F(Range, EditingAGradientMakesItUserDefinedAndFitsOrRemakesItsColors)
     EXPECT_EQ(Rows().GetItemText(1, 1), "1.3571");
     EXPECT_EQ(Swatches().front(), kOddColor);
 
-    for (const wchar_t* unusable : {L"", L"mm", L"nan", L"inf", L"1e99"})
+    // The unit shown may stay behind the number, but no other text, and not the other unit.
+    for (const wchar_t* unusable : {L"", L"mm", L"nan", L"inf", L"1e99", L"0,7", L"0,7 mm", L"0.7x", L"0.7 in"})
         EXPECT_EQ(Type(1, unusable), "User-defined|0.5 mm|1.5 mm|9") << misc::qvstring(unusable).ToUtf8();
-    for (const auto& [typed, count] : {std::pair{L"200", 101}, {L"1", 3}, {L"-4", 101}, {L"5", 5}})
+    EXPECT_EQ(Type(1, L" 0.7mm "), "User-defined|0.7 mm|1.5 mm|9");
+    for (const auto& [typed, count] : {std::pair{L"200", 101},
+                                       {L"1", 3},
+                                       {L"-4", 101},
+                                       {L"5", 5},
+                                       {L"7,5", 5},
+                                       {L"7.5", 5},
+                                       {L"7e1", 5},
+                                       {L"7 colours", 5},
+                                       {L" 7 ", 7}})
     {
         Type(3, typed);
         EXPECT_EQ(Rows().GetItemCount(), count);

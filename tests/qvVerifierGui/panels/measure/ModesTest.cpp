@@ -3,6 +3,9 @@
 #include "tests/qvVerifierGui/panels/measure/MeasureTest.h"
 #include "tests/qvVerifierGui/support/CapturedStepLog.h"
 
+#include <cmath>
+#include <limits>
+
 namespace test
 {
 namespace
@@ -136,6 +139,22 @@ TEST_F(Modes, EveryStoredPartPointComesBackThoughAClickWouldNotAddIt)
 
     Gui().SaveParams(IniPath(), false);
     EXPECT_EQ(StoredParams().GetPartPoints(), stored);
+}
+
+TEST_F(Modes, AStoredPartPointThatCannotStayFiniteIsLeftOut)
+{
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    // As a host may hand them over, in inches while millimetres are shown.
+    qvQuorvexVerificationParams params({}, L"verifier", false, false);
+    params.SetDisplayUnitSystem(measures::kUnitsInch);
+    params.SetPartPoints({{1, 2, 3}, {3e38f, 0, 0}, {0, -kInfinity, 0}, {0, 0, std::nanf("")}, {1e37f, 0, 0}});
+    Controller().LoadParams(params);
+
+    const std::vector<StockPoint> points = Measure().GetPickedPoints();
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_FLOAT_EQ(points[0].x, 25.4f);
+    EXPECT_FLOAT_EQ(points[1].x, 2.54e38f);
+    EXPECT_EQ(LabelNames(view).size(), 2u);
 }
 
 TEST_F(Modes, AStoredModeWithoutAnEntryIsNone)

@@ -5,6 +5,9 @@
 #include "tests/qvVerifierGui/support/ScriptedTexts.h"
 #include "tests/support/DebugOutput.h"
 
+#include <cmath>
+#include <limits>
+
 namespace
 {
 
@@ -355,6 +358,71 @@ TEST_F(OptionsBarTest, SettingsSurviveARestart)
     EXPECT_TRUE(verifier.sectionEnabled);
     EXPECT_EQ(verification.GetOffsetToTarget(0), 0.75f);
     EXPECT_TRUE(verification.GetShowForUncut(0));
+}
+
+TEST_F(OptionsBarTest, AStoredNormalOrShiftThatGivesNoFiniteNumbersIsTheDefaultOne)
+{
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    constexpr float kBig = 3e38f;
+    const Params::Point kNormal{1, 2, 3};
+    const Params::Point kDefault{0, 1, 0};
+    const struct
+    {
+        Params::Point normal;
+        float shift;
+        Params::Point normalSent;
+        float shiftSent;
+    } planes[] = {
+        {{kBig, kBig, kBig}, -4, kDefault, -4},
+        {{std::nanf(""), 0, 0}, -4, kDefault, -4},
+        {{0, 0, 0}, -4, kDefault, -4},
+        {kNormal, -kInfinity, kNormal, 0},
+        {kNormal, std::nanf(""), kNormal, 0},
+        {{kBig, 0, 0}, -kBig, {kBig, 0, 0}, -kBig},
+        {{1e-30f, 0, 0}, 1e-30f, {1e-30f, 0, 0}, 1e-30f},
+    };
+    Start();
+    for (const auto& [normal, shift, normalSent, shiftSent] : planes)
+    {
+        // As a host may hand them over, whatever its file holds.
+        Params params({}, L"verifier", false, false);
+        params.SetSectionPlaneEnable(true);
+        params.SetSectionPlaneNormal(normal);
+        params.SetSectionPlaneShift(shift);
+        Controller().LoadParams(params);
+
+        EXPECT_EQ(verifier.sectionNormal, normalSent) << normal.x << " " << shift;
+        EXPECT_EQ(verifier.sectionShift, shiftSent) << normal.x << " " << shift;
+        EXPECT_TRUE(verifier.sectionEnabled);
+    }
+}
+
+TEST_F(OptionsBarTest, StoredLengthsThatOverflowInTheUnitsShownAreTakenAsTheirDefaults)
+{
+    // Stored in inches and shown in millimetres, they pass what a float holds.
+    constexpr float kBig = 2e38f;
+    StoreParams([](Params& params) {
+        params.SetDisplayUnitSystem(measures::kUnitsInch);
+        params.SetGEOffsetToTarget(kBig);
+        params.SetFluteTolerance(kBig);
+        params.SetSTLResolutionForManualSave(1e300);
+        params.SetSTLResolutionForToolChangeBasedSave(1e-50);
+    });
+    Start();
+
+    EXPECT_EQ(hostFacade.GetVerificationService().GetOffsetToTarget(0), 0);
+    EXPECT_EQ(log.Count("SetFluteTolerance"), 0u);
+    user.OnNextDialog([](HWND dialog) {
+        EXPECT_EQ(TextOf(dialog, IDC_TOOL_CHANGE_RESOLUTION), "0.010000");
+        EXPECT_EQ(TextOf(dialog, IDC_TARGET_OFFSET), "0.000000");
+    });
+    ClickCommand(ID_PARAMETERS);
+    user.OnNextDialog([](HWND dialog) {
+        EXPECT_EQ(TextOf(dialog, IDC_SAVE_RESOLUTION), "0.010000");
+        EXPECT_FALSE(IsTicked(dialog, IDC_SAVE_CUSTOM_RESOLUTION));
+    });
+    ClickCommand(ID_SAVE_STOCK);
+    EXPECT_THAT(user.BoxTexts(), IsEmpty());
 }
 
 TEST_F(OptionsBarTest, ASecondInstanceHandsItsOwnSettingsToTheService)

@@ -9,6 +9,10 @@
 namespace test
 {
 
+// Texts that are not wholly a resolution that the verifier can take: in another form, out of its range, or no number.
+inline constexpr const char* kUnusableResolutions[] = {"2,5", "0,5", "-5",    "0",    "5 mm", "abc",
+                                                       "inf", "nan", "1e999", "1e39", "1e-50"};
+
 // The plug-in, seen from its options bar.
 class OptionsTest : public PluginTest
 {

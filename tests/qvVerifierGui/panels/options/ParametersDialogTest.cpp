@@ -13,6 +13,7 @@ using testing::IsEmpty;
 
 constexpr char kNoNumber[] = "Please enter a number.";
 constexpr char kZeroNormal[] = "Please do not use a zero length vector.";
+constexpr char kLongNormal[] = "Please use a shorter normal vector.";
 
 class ParametersDialogTest : public test::OptionsTest
 {
@@ -297,14 +298,64 @@ TEST_F(ParametersDialogTest, AZeroNormalOrANegativeThresholdIsNotAccepted)
     EXPECT_EQ(log.Count("SetSectionPlane"), 0u);
 }
 
-TEST_F(ParametersDialogTest, AResolutionThatIsNoNumberGivesWayToTheDefault)
+TEST_F(ParametersDialogTest, ANormalThatGivesNoFiniteShiftIsRefusedAsAZeroOneIs)
 {
-    Open([&](HWND dialog) {
-        AskForSaving(dialog, "part.stl", "fine");
-        ClickButton(dialog, IDOK);
-    });
-    EXPECT_THAT(user.BoxTexts(), ElementsAre("Please use only numbers: "));
-    EXPECT_THAT(SavedAtToolChange(), ElementsAre("ExportStl(part0.stl, 0.01)"));
+    const struct
+    {
+        const char* x;
+        const char* y;
+        const char* z;
+        const char* told; // none: taken
+    } normals[] = {
+        {"3e38", "3e38", "3e38", kLongNormal},
+        // Its length is a float, the shift at the stock's far side is not.
+        {"1e38", "0", "0", kLongNormal},
+        {"0", "-0", "0", kZeroNormal},
+        {"1e30", "0", "0", nullptr},
+        {"1e-45", "0", "0", nullptr},
+    };
+    for (const auto& [x, y, z, told] : normals)
+    {
+        log.Clear();
+        Open([&](HWND dialog) {
+            if (!IsTicked(dialog, IDC_SECTION_ENABLE))
+                ClickButton(dialog, IDC_SECTION_ENABLE);
+            TypeNormal(dialog, x, y, z);
+            Slide(dialog, IDC_SECTION_SLIDER, 50);
+            TypeNormal(dialog, x, y, z);
+            ClickButton(dialog, IDOK);
+            if (!told)
+                return;
+            EXPECT_EQ(TextOf(dialog, IDC_SECTION_NORMAL_Y), "1");
+            ClickButton(dialog, IDOK);
+        });
+        using Texts = std::vector<std::string>;
+        EXPECT_EQ(user.TakeBoxTexts(), (told ? Texts{told, told} : Texts{})) << x;
+        const CallLog::Calls planes = log.Only({"SetSectionPlane"});
+        EXPECT_EQ(planes.size(), told ? 1u : 2u) << x;
+        for (const std::string& plane : planes)
+        {
+            EXPECT_THAT(plane, testing::Not(testing::AnyOf(testing::HasSubstr("inf"), testing::HasSubstr("nan"))));
+            EXPECT_THAT(plane, testing::StartsWith(told ? "SetSectionPlane({0 1 0}" : "SetSectionPlane({")) << x;
+        }
+    }
+}
+
+TEST_F(ParametersDialogTest, AResolutionThatIsNotWhollyAPositiveNumberGivesWayToTheDefault)
+{
+    for (const char* text : kUnusableResolutions)
+    {
+        log.Clear();
+        Open([&](HWND dialog) {
+            // The saving stays on from the last time.
+            if (IsTicked(dialog, IDC_SAVE_AT_TOOL_CHANGE))
+                ClickButton(dialog, IDC_SAVE_AT_TOOL_CHANGE);
+            AskForSaving(dialog, "part.stl", text);
+            ClickButton(dialog, IDOK);
+        });
+        EXPECT_THAT(user.TakeBoxTexts(), ElementsAre("Please use only numbers: ")) << text;
+        EXPECT_THAT(SavedAtToolChange(), ElementsAre(testing::EndsWith(".stl, 0.01)"))) << text;
+    }
 }
 
 TEST_F(ParametersDialogTest, TheResolutionCanBeSetOnlyForAnStlFileThatIsSaved)

@@ -92,14 +92,20 @@ TEST_F(SaveStockTest, AResolutionTypedAgainIsTakenThoughItReadsAsTheShownOne)
     EXPECT_THAT(SaveAs("a.stl", retype), ElementsAre(Export("a.stl", "0.000394")));
 }
 
-TEST_F(SaveStockTest, AResolutionThatIsNoNumberGivesWayToTheDefault)
+TEST_F(SaveStockTest, AResolutionThatIsNotWhollyAPositiveNumberGivesWayToTheDefault)
 {
-    for (const char* text : {"abc", "1e999"})
+    for (const char* text : kUnusableResolutions)
     {
         EXPECT_THAT(SaveAs("a.stl", [&](HWND dialog) { EnterResolution(dialog, text); }),
-                    ElementsAre(Export("a.stl", "0.01")));
+                    ElementsAre(Export("a.stl", "0.01")))
+            << text;
     }
-    EXPECT_THAT(user.BoxTexts(), ElementsAre("Please use only numbers: ", "Please use only numbers: "));
+    EXPECT_THAT(user.BoxTexts(), testing::Each(testing::Eq("Please use only numbers: ")));
+    EXPECT_EQ(user.BoxTexts().size(), std::size(kUnusableResolutions));
+
+    EXPECT_THAT(SaveAs("b.stl", [&](HWND dialog) { EnterResolution(dialog, " +2.5e-2 "); }),
+                ElementsAre(Export("b.stl", "0.025")));
+    EXPECT_EQ(user.BoxTexts().size(), std::size(kUnusableResolutions));
 }
 
 TEST_F(SaveStockTest, TheHostsOwnFormatHasNoResolution)
