@@ -24,9 +24,8 @@ public:
         Precision = 1,
     };
 
-    // With `read`, takes what the section holds; a value that is missing or makes no sense keeps its default. A
-    // displayUnits that is a number other than kUnitsMetric and kUnitsInch keeps no default: it comes as it stands
-    // (GetDisplayUnitSystem).
+    // With `read`, takes what the section holds; a value that is missing or makes no sense keeps its default, but for
+    // displayUnits (GetDisplayUnitSystem).
     qvQuorvexVerificationParams(const misc::qvstring& iniPath, const misc::qvstring& section, bool read, bool reserved);
 
     // Writes the settings and leaves all other keys alone; throws when it cannot. Without a path, does nothing. A file
@@ -72,10 +71,9 @@ public:
     bool IsDataModelEnable() const { return m_dataModelEnable; }
     void SetDataModelEnable(bool value) { m_dataModelEnable = value; }
     bool IsAutoQualityDrawEnabled() const { return m_autoQualityDraw; }
-    // The units of the file's lengths, those shown when it was written. A number that is neither kUnitsMetric nor
-    // kUnitsInch comes as the file holds it, and the plug-in takes it for the units shown: it converts none of the
-    // lengths, and its next save writes the units in force (qvQuorvexVerifierGUI::AttachVerifier). Missing or no
-    // number, the units are kUnitsMetric.
+    // The units of the file's lengths, those shown when it was written. Missing or no number, they are kUnitsMetric;
+    // any other number comes as the file holds it, and the plug-in takes one that is neither kUnitsMetric nor
+    // kUnitsInch for the units shown (qvQuorvexVerifierGUI::AttachVerifier).
     int GetDisplayUnitSystem() const { return m_displayUnits; }
     void SetDisplayUnitSystem(int value) { m_displayUnits = value; }
 
@@ -179,7 +177,8 @@ public:
     const std::vector<Point>& GetPartPoints() const { return m_partPoints; }
     void SetPartPoints(const std::vector<Point>& value) { m_partPoints = value; }
 
-    // The colorization panel.
+    // The colorization panel. The plug-in takes a deviation graphic offset that is no finite number, or that no float
+    // holds in the units shown, as 0.
     ColorizationMode GetWorkpieceDrawModes() const { return m_drawMode; }
     void SetWorkpieceDrawModes(ColorizationMode value) { m_drawMode = value; }
     bool GetChangeFluteColor() const { return m_changeFluteColor; }

@@ -119,8 +119,9 @@ public:
     // Writes the stock in the host's own format.
     //
     // Both write the format that they are named for, whatever the path's extension says: a name that gives none, such
-    // as "dot." (the file system keeps "dot"), is saved in the format of the file type chosen in the dialog. A name may
-    // have as many characters as the file system allows, so a draft written first beside it needs a shorter name.
+    // as "dot." (the file system keeps "dot"), is saved in the format of the file type chosen in the dialog. The path
+    // keeps every character that the user typed or that was stored, so open it with the wide calls. A name may have as
+    // many characters as the file system allows, so a draft written first beside it needs a shorter name.
     virtual void SaveStock(misc::qvstring path) = 0;
 
 protected:

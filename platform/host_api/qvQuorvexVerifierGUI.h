@@ -44,7 +44,9 @@ public:
     // OnVerifierReady does the same.
     virtual void AttachVerifier(qvQuorvexVerifier* verifier, qvQuorvexView* view, std::uint64_t tag,
                                 const misc::qvstring& name) = 0;
-    // A click at x, y of the view has hit the stock at the point, where the colorization mode finds the value.
+    // A click at x, y of the view has hit the stock at the point, where the colorization mode finds the value. In the
+    // comparison that is the deviation from the target part, as in a report (qvQuorvexDeviationReport.h); the point's
+    // label shows it as the deviation before the offset, and it less the offset as the deviation with the offset.
     virtual void OnPickPoint(int x, int y, const cadcam::qvTPoint3d<float>& point, float value, std::int32_t partId,
                              std::int32_t operationNumber, std::int32_t toolNumber) = 0;
     // Shows or hides the gouge labels, and tells whether they were shown.
@@ -124,8 +126,8 @@ extern "C"
     // instances at the end; with a smaller one, but not 0, it deletes the last instances, attached or not, without
     // saving their settings. The count is at most 334. Throws when the window has no GUI service, the file does not
     // exist or is no resource library of the plug-in (misc::qvException 3601 when it is no library, 3605 when it has
-    // no texts, at every call), or the count is larger, having done nothing; after a later error, what was built
-    // stays: call DestroyVerifierGUIFacade before another try.
+    // no texts, 3606 or 2579 when they cannot be read, at every call), or the count is larger, having done nothing;
+    // after a later error, what was built stays: call DestroyVerifierGUIFacade before another try.
     void InitVerifierGUIFacade(const misc::qvstring& resourceLibrary, HWND hostWindow, std::uint64_t instanceCount);
     // A new facade, not yet attached.
     qvQuorvexVerifierGUI* CreateVerifierGUIFacade();

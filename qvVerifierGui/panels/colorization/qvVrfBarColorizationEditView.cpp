@@ -1,6 +1,7 @@
 // The range and its three types, and the commands that change them.
 #include "qvVerifierGui/panels/colorization/qvVrfBarColorizationEditView.h"
 
+#include "foundation/system/qvMeasurable.h"
 #include "platform/host_api/qvQuorvexColorScheme.h"
 #include "platform/host_api/qvQuorvexFacade.h"
 #include "platform/host_api/qvQuorvexVerifier.h"
@@ -17,6 +18,7 @@ namespace
 using enum ColorizationMode;
 
 constexpr SIZE kPreferredSize{500, 126};
+constexpr double kNoRangeOffset = 0;
 
 struct Tolerance
 {
@@ -79,6 +81,16 @@ void qvVrfBarColorizationEditView::OnTargetOffsetChanged()
 {
     if (HasRangeType(RangeType::GougeExcess))
         ReportChange();
+}
+
+void qvVrfBarColorizationEditView::SetOffset(double offset)
+{
+    m_range.offset = measures::ScaleLength(offset, 1) ? offset : kNoRangeOffset;
+}
+
+void qvVrfBarColorizationEditView::ScaleOffset(double factor)
+{
+    m_range.offset = measures::ScaleLength(m_range.offset, factor) ? m_range.offset * factor : kNoRangeOffset;
 }
 
 void qvVrfBarColorizationEditView::SyncOffsetsFromVerifier()

@@ -21,9 +21,10 @@ public:
     // The settings. A change only notes the value.
 
     const ColorRange& GetRange() const { return m_range; }
-    void SetOffset(double offset) { m_range.offset = offset; }
-    // The offset is a length in the units shown. The host gets it with HandOnOffset.
-    void ScaleOffset(double factor) { m_range.offset *= factor; }
+    // The offset is a length in the units shown. One that gives no finite float, there or in the new units, has no
+    // sense and is none. The host gets it with HandOnOffset.
+    void SetOffset(double offset);
+    void ScaleOffset(double factor);
     RangeType GetRangeType(ColorizationMode mode) const;
     void SetRangeType(ColorizationMode mode, RangeType type) { m_rangeTypes[mode] = type; }
     void SetDefaultRangeTypes();

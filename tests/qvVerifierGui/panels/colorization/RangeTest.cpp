@@ -3,6 +3,7 @@
 #include "tests/qvVerifierGui/support/ScriptedTexts.h"
 
 #include <cmath>
+#include <limits>
 
 namespace test
 {
@@ -348,6 +349,38 @@ TEST_F(Range, AComparisonRangeKeepsItsLengthsAcrossAChangeOfUnits)
             EXPECT_NEAR(StoredParams().GetDeviationGraphicOffset(), offset * factor, kStoredRounding);
         }
         Free();
+    }
+}
+
+// Such an offset would be handed to the host, shown and stored again at every later start.
+TEST_F(Range, AStoredOffsetThatGivesNoFiniteNumberInTheUnitsShownIsNone)
+{
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const struct
+    {
+        float offset;
+        int units;
+    } stored[] = {
+        {kInfinity, measures::kUnitsMetric},
+        {-kInfinity, measures::kUnitsMetric},
+        {std::nanf(""), measures::kUnitsMetric},
+        // Stored in inches and shown in millimetres, it passes what a float holds.
+        {2e38f, measures::kUnitsInch},
+    };
+    Start();
+    for (const auto& [offset, units] : stored)
+    {
+        SCOPED_TRACE(offset);
+        // As a host may hand them over, whatever its file holds.
+        Params params({}, L"verifier", false, false);
+        params.SetDisplayUnitSystem(units);
+        params.SetDeviationGraphicOffset(offset);
+        params.SetWorkpieceDrawModes(Comparison);
+        Controller().LoadParams(params);
+
+        EXPECT_EQ(verifier.schemes.Find(Comparison)->GetOffset(), 0);
+        Gui().SaveParams(IniPath(), false);
+        EXPECT_EQ(StoredParams().GetDeviationGraphicOffset(), 0);
     }
 }
 
