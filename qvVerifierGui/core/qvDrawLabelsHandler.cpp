@@ -255,7 +255,8 @@ misc::qvstring qvDrawLabelsHandler::FormatPointLabel(const Point& point, float v
 {
     misc::qvstring result = FormatHeader(kTextLabelPoint, metric);
     result += FormatPosition(point);
-    // A picked value includes the offset, which a reported deviation does not.
+    // Like a report's deviation, a picked value is from the target; its second line takes the offset off where a
+    // report's adds it.
     result += mode == ColorizationMode::MarkParts ? FormatLine(kTextLabelMarkedPart, markedPart)
                                                   : FormatDeviation(value, offset, value - offset);
     if (operation > 0)
