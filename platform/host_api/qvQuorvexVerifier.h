@@ -60,7 +60,8 @@ public:
     // RemovedMaterial; AttachVerifier refuses a verifier that gives null for any of them. The others may give null.
     virtual qvQuorvexColorScheme* GetColorScheme(ColorizationMode mode) = 0;
     // The smallest and the largest value that the mode finds on the stock: for the comparison, deviations in the units
-    // shown, which Auto-adjust makes the limits of its range.
+    // shown less the offset of SetDeviationOffset, which Auto-adjust makes the limits of a user-defined range (whose
+    // keys leave out the offset).
     virtual void GetDeviationRange(ColorizationMode mode, float* minimum, float* maximum) = 0;
     // The comparison with the target part; empty while there is none.
     virtual misc::qvAutoPointer<qvQuorvexVerifierData> GetDeviationData(std::int32_t part) = 0;

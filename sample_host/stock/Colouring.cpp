@@ -118,7 +118,12 @@ std::pair<float, float> Colouring::Range(const Job& job, const Surface& surface)
             range = range ? std::pair(std::min(range->first, *value), std::max(range->second, *value))
                           : std::pair(*value, *value);
     }
-    return range.value_or(std::pair(0.0f, 0.0f));
+    if (!range)
+        return {0.0f, 0.0f};
+    // Auto-adjust makes the comparison's range the limits of a user-defined one, which leave out the offset.
+    if (mode == ColorizationMode::Comparison)
+        return {range->first - deviationOffset, range->second - deviationOffset};
+    return *range;
 }
 
 } // namespace host

@@ -31,7 +31,8 @@ struct Colouring
     // In the textured modes, the colour that the texture is multiplied by.
     misc::qvColor ColourAt(const Job& job, const SurfacePoint& point) const;
 
-    // The smallest and the largest value on the workpiece; both 0 when there is none.
+    // The smallest and the largest value on the workpiece, in the comparison less the offset; both 0 when there is
+    // none.
     std::pair<float, float> Range(const Job& job, const Surface& surface) const;
 };
 

@@ -126,6 +126,17 @@ TEST_F(ViewTest, TheComparisonFollowsOffsetUncutMaterialAndUnits)
     }
     scheme.SetOffset(0);
 
+    // Auto-adjust makes the range that the verifier finds the limits of a user-defined range, and those leave out the
+    // offset: the deepest gouge takes the lowest class, and the floor, cut to the target, lies within.
+    float lowestLessOffset = 0;
+    float highestLessOffset = 0;
+    verifier.GetDeviationRange(ColorizationMode::Comparison, &lowestLessOffset, &highestLessOffset);
+    EXPECT_NEAR(lowestLessOffset, lowest - kOffset, 1e-3);
+    EXPECT_NEAR(highestLessOffset, highest - kOffset, 1e-3);
+    scheme.SetStep(kStep);
+    Colour(ColorizationMode::Comparison, {lowestLessOffset, highestLessOffset, kOpenTop});
+    EXPECT_EQ(HuesAt({kInTheGouge, kPocketFloor}), "rg");
+
     verifier.SetDeviationOffset(0);
     run.SetDisplayUnits(measures::kUnitsInch);
     Colour(ColorizationMode::Comparison, {-0.05f, -0.01f, kOpenTop});
