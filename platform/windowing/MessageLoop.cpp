@@ -26,14 +26,15 @@ std::optional<MSG> PumpOne(WindowRef modal)
 {
     const ErrorTrap trap;
     MSG message{};
-    // Messages that other threads have sent are handled within this call.
-    const bool taken = ::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);
+    // Messages that other threads have sent are handled within this call. Taken wide, a typed character stays whole:
+    // the narrow queue would make it a look-alike or a question mark, which a wide control would then show and hand on.
+    const bool taken = ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
     try
     {
         if (taken && message.message != WM_QUIT && !PreTranslate(message))
         {
             ::TranslateMessage(&message);
-            ::DispatchMessageA(&message);
+            ::DispatchMessageW(&message);
         }
         trap.Rethrow();
     }

@@ -94,6 +94,23 @@ TEST_F(WholePaths, APathChosenInParametersIsTheOneSavedTo)
     EXPECT_THAT(FileNames(folder / "full"), ElementsAre("keep.txt"));
 }
 
+TEST_F(WholePaths, APathTypedInParametersIsTheOneSavedTo)
+{
+    folder.Write("full/keep.txt", "");
+    const std::filesystem::path steps = folder / kLookAlike;
+    std::filesystem::create_directory(steps);
+    Open();
+
+    InDialog(ID_PARAMETERS, [&](HWND dialog) {
+        ClickButton(dialog, IDC_SAVE_AT_TOOL_CHANGE);
+        TypeKeys(dialog, IDC_TOOL_CHANGE_PATH, (steps / "tc.stl").wstring());
+    });
+
+    Command(kCmdRunToEnd);
+    EXPECT_THAT(FileNames(steps), ElementsAre("tc0.stl", "tc1.stl", "tc2.stl"));
+    EXPECT_THAT(FileNames(folder / "full"), ElementsAre("keep.txt"));
+}
+
 // The host's settings, the plug-in's ini file, which it names after the attach name, and the textures beside the
 // machine file.
 TEST_F(WholePaths, AFolderOutsideTheCodePageHoldsTheSettingsAndTheTextures)
