@@ -26,8 +26,7 @@ std::optional<MSG> PumpOne(WindowRef modal)
 {
     const ErrorTrap trap;
     MSG message{};
-    // Messages that other threads have sent are handled within this call. Taken wide, a typed character stays whole:
-    // the narrow queue would make it a look-alike or a question mark, which a wide control would then show and hand on.
+    // Messages that other threads have sent are handled within this call.
     const bool taken = ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
     try
     {
