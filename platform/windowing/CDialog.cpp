@@ -112,7 +112,7 @@ bool CDialog::Exchange(DataExchange::Direction direction)
 bool CDialog::PreTranslateMessage(MSG& message)
 {
     return WM_KEYFIRST <= message.message && message.message <= WM_KEYLAST &&
-           CallWindows(::IsDialogMessageA, Handle(), &message);
+           CallWindows(::IsDialogMessageW, Handle(), &message);
 }
 
 bool CDialog::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -27,13 +27,13 @@ std::optional<MSG> PumpOne(WindowRef modal)
     const ErrorTrap trap;
     MSG message{};
     // Messages that other threads have sent are handled within this call.
-    const bool taken = ::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);
+    const bool taken = ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
     try
     {
         if (taken && message.message != WM_QUIT && !PreTranslate(message))
         {
             ::TranslateMessage(&message);
-            ::DispatchMessageA(&message);
+            ::DispatchMessageW(&message);
         }
         trap.Rethrow();
     }

@@ -6,7 +6,8 @@
 #include <optional>
 
 // Takes messages from the queue, offers them for pre-translation and dispatches them. An exception from a handler is
-// shown in an error box, and the loop goes on.
+// shown in an error box, and the loop goes on. Messages are taken wide: a narrow loop turns a typed letter that the
+// code page cannot hold into a look-alike or a question mark before any field sees it.
 class QV_WINDOWING_API MessageLoop
 {
 public:

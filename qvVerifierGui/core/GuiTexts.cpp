@@ -4,6 +4,7 @@
 #include "foundation/resources/qvResourceDll.h"
 #include "foundation/resources/qvResourceModule.h"
 #include "foundation/text/Conversions.h"
+#include "platform/windowing/Feedback.h"
 #include "platform/windowing/WindowRef.h"
 
 namespace
@@ -48,7 +49,9 @@ misc::qvstring ResourceTextOrFallback(TextId text)
 
 int ShowGUIMessageBox(const misc::qvstring& text, const misc::qvstring& caption, UINT flags)
 {
-    return GetLocaleHandler()->MessageBox(text, caption, flags);
+    // The handler's box grows as wide as the widest word, such as a long path, past the screen's edge.
+    const misc::qvstring wrapped = WrapForMessageBox(text.GetWString(), ::GetActiveWindow());
+    return GetLocaleHandler()->MessageBox(wrapped, caption, flags);
 }
 
 void ShowWarning(const misc::qvstring& text)

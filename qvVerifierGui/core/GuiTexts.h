@@ -22,7 +22,7 @@ misc::qvstring GetGUIText(TextId text);
 misc::qvstring ResourceTextOrFallback(unsigned number, misc::qvstring section);
 misc::qvstring ResourceTextOrFallback(TextId text);
 
-// Returns the id of the button that was pressed.
+// Returns the id of the button that was pressed. A word too wide for the screen is broken, as ShowMessageBox does.
 int ShowGUIMessageBox(const misc::qvstring& text, const misc::qvstring& caption, UINT flags);
 
 // A box without a caption, with the exclamation icon and an OK button.

@@ -1,5 +1,7 @@
 #include "tests/driver/Controls.h"
 
+#include "platform/windowing/MessageLoop.h"
+
 namespace test
 {
 
@@ -9,6 +11,14 @@ void TypeKeys(WindowRef dialog, int id, const CString& text)
     field.SendMessage(EM_SETSEL, 0, -1);
     for (const char character : text)
         field.SendMessage(WM_CHAR, character);
+}
+
+void TypeKeys(WindowRef dialog, int id, const std::wstring& text)
+{
+    const WindowRef field = Control(dialog, id);
+    field.SendMessage(EM_SETSEL, 0, -1);
+    PostTyping(field.Handle(), text);
+    MessageLoop::PumpPending();
 }
 
 void Slide(WindowRef dialog, int id, int position)

@@ -48,6 +48,8 @@ inline void Type(WindowRef dialog, int id, const std::wstring& text)
 
 // Types over the whole text key by key, as the user does, so that the field knows it was edited.
 void TypeKeys(WindowRef dialog, int id, const CString& text);
+// The same through the thread's queue, as the keyboard does it, and also what the code page cannot hold.
+void TypeKeys(WindowRef dialog, int id, const std::wstring& text);
 
 void Slide(WindowRef dialog, int id, int position);
 

@@ -2,6 +2,8 @@
 #include "foundation/files/IniFile.h"
 #include "tests/end_to_end/HostTest.h"
 
+#include <functional>
+
 namespace test
 {
 namespace
@@ -28,6 +30,26 @@ protected:
             ClickButton(dialog, IDOK);
         });
         ASSERT_TRUE(Options().Press(command));
+    }
+
+    // Ticks the saving at each tool change in Parameters, where the script enters a path in a folder of full-width
+    // letters, and runs the job: the files come there, and none beside the ASCII folder that the code page makes of it.
+    void SavesAtEachToolChangeInTheLookAlike(
+        const std::function<void(HWND dialog, const std::filesystem::path& steps)>& enterPath)
+    {
+        folder.Write("full/keep.txt", "");
+        const std::filesystem::path steps = folder / kLookAlike;
+        std::filesystem::create_directory(steps);
+        Open();
+
+        InDialog(ID_PARAMETERS, [&](HWND dialog) {
+            ClickButton(dialog, IDC_SAVE_AT_TOOL_CHANGE);
+            enterPath(dialog, steps);
+        });
+
+        Command(kCmdRunToEnd);
+        EXPECT_THAT(FileNames(steps), ElementsAre("tc0.stl", "tc1.stl", "tc2.stl"));
+        EXPECT_THAT(FileNames(folder / "full"), ElementsAre("keep.txt"));
     }
 
     std::wstring JobSettings() const { return (folder / "job.ini").wstring(); }
@@ -74,13 +96,7 @@ TEST_F(WholePaths, AStoredPathThatParametersLeavesUntouchedIsSavedToAndKept)
 
 TEST_F(WholePaths, APathChosenInParametersIsTheOneSavedTo)
 {
-    folder.Write("full/keep.txt", "");
-    const std::filesystem::path steps = folder / kLookAlike;
-    std::filesystem::create_directory(steps);
-    Open();
-
-    InDialog(ID_PARAMETERS, [&](HWND dialog) {
-        ClickButton(dialog, IDC_SAVE_AT_TOOL_CHANGE);
+    SavesAtEachToolChangeInTheLookAlike([&](HWND dialog, const std::filesystem::path& steps) {
         user.OnNextDialog([&](HWND fileDialog) {
             TypeFileName(fileDialog, (steps / "tc").wstring());
             ClickButton(fileDialog, IDOK);
@@ -88,10 +104,13 @@ TEST_F(WholePaths, APathChosenInParametersIsTheOneSavedTo)
         ClickButton(dialog, IDC_TOOL_CHANGE_BROWSE);
         EXPECT_EQ(WideTextOf(dialog, IDC_TOOL_CHANGE_PATH), (steps / "tc.stl").wstring());
     });
+}
 
-    Command(kCmdRunToEnd);
-    EXPECT_THAT(FileNames(steps), ElementsAre("tc0.stl", "tc1.stl", "tc2.stl"));
-    EXPECT_THAT(FileNames(folder / "full"), ElementsAre("keep.txt"));
+TEST_F(WholePaths, APathTypedInParametersIsTheOneSavedTo)
+{
+    SavesAtEachToolChangeInTheLookAlike([](HWND dialog, const std::filesystem::path& steps) {
+        TypeKeys(dialog, IDC_TOOL_CHANGE_PATH, (steps / "tc.stl").wstring());
+    });
 }
 
 // The host's settings, the plug-in's ini file, which it names after the attach name, and the textures beside the

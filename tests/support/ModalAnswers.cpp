@@ -215,6 +215,12 @@ void TypeFileName(HWND fileDialog, const std::wstring& name)
     ::SendMessageW(FileNameField(fileDialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
 }
 
+void PostTyping(HWND control, std::wstring_view text)
+{
+    for (const wchar_t character : text)
+        ::PostMessageW(control, WM_CHAR, character, 0);
+}
+
 void ChooseFileType(HWND fileDialog, int index)
 {
     const HWND types = ::GetDlgItem(fileDialog, cmb1);

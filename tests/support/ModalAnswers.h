@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace test
@@ -78,6 +79,9 @@ void ClickButton(HWND dialog, int id);
 void TypeFileName(HWND fileDialog, const std::string& name);
 // Also what the code page cannot hold.
 void TypeFileName(HWND fileDialog, const std::wstring& name);
+
+// Puts a WM_CHAR for each character in the thread's queue, as the keyboard does, for the message loop to deliver.
+void PostTyping(HWND control, std::wstring_view text);
 
 // Chooses a file type, counted from 0, in an open file dialog of the classic look.
 void ChooseFileType(HWND fileDialog, int index);

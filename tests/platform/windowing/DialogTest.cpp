@@ -149,6 +149,23 @@ TEST_F(Modal, CancelKeepsTheMembers)
     EXPECT_EQ(form.name, "stock");
 }
 
+TEST_F(Modal, AFieldTakesTypedLettersThatTheCodePageCannotHold)
+{
+    // Full-width letters, which the code page would turn into their ASCII look-alikes, and letters that it lacks.
+    const std::wstring typed = L"\uFF46\uFF55\uFF4C\uFF4C \u6F22\u5B57 \u00DF";
+    std::wstring shown;
+    user.OnNextDialog([&](HWND dialog) {
+        const HWND field = ::GetDlgItem(dialog, IDC_NAME);
+        ::SendMessageW(field, EM_SETSEL, 0, -1);
+        PostTyping(field, typed);
+        MessageLoop::PumpPending();
+        shown = WindowRef(field).GetWideText();
+    });
+
+    Form(owner).DoModal();
+    EXPECT_EQ(shown, typed);
+}
+
 TEST_F(Modal, EndsWhenItsObjectIsDeleted)
 {
     auto form = std::make_unique<Form>(owner);

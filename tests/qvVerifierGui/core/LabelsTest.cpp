@@ -170,6 +170,8 @@ TEST_F(ViewLabels, AViewWithoutASimulationGetsNone)
 // A German translation in which [VrfLabels] 5 has lost its value and 14 has gained one.
 using TranslatedLabels = test::PluginTest;
 
+constexpr std::size_t kLongestName = 255;
+
 TEST_F(TranslatedLabels, FormatsThatDoNotTakeTheirValuesAreNamedOnceAndThePlugInsOwnAreUsed)
 {
     const misc::qvstring library = test::BesideProgram("TestTextsGerman.dll").wstring();
@@ -196,6 +198,33 @@ TEST_F(TranslatedLabels, FormatsThatDoNotTakeTheirValuesAreNamedOnceAndThePlugIn
     // The texts stay; a later call does not check them again.
     InitVerifierGUIFacade(library, frame.Handle(), 2);
     EXPECT_THAT(user.BoxTexts(), IsEmpty());
+}
+
+TEST_F(TranslatedLabels, TheWarningFitsOnTheScreenWhenTheLibrarysPathIsLong)
+{
+    // A folder's name as long as a name may be, in wide letters: wider than the screen in one line.
+    const std::filesystem::path folderOfLibrary = folder / std::string(kLongestName, 'W');
+    std::filesystem::create_directory(folderOfLibrary);
+    const std::filesystem::path library = folderOfLibrary / "qvVerifierTexts.dll";
+    std::filesystem::copy_file(test::BesideProgram("TestTextsGerman.dll"), library);
+    RECT box{};
+    RECT screen{};
+    user.WhileBoxShows([&](HWND shown) {
+        ::GetWindowRect(shown, &box);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        ::GetMonitorInfoW(::MonitorFromWindow(shown, MONITOR_DEFAULTTOPRIMARY), &monitor);
+        screen = monitor.rcWork;
+    });
+
+    InitVerifierGUIFacade(library.wstring(), frame.Handle(), 1);
+
+    ASSERT_EQ(user.Boxes().size(), 1u);
+    EXPECT_GE(box.left, screen.left);
+    EXPECT_LE(box.right, screen.right);
+    std::string shown = user.Boxes().front().text;
+    std::erase(shown, '\n');
+    EXPECT_THAT(shown, HasSubstr(library.string()));
 }
 
 } // namespace
