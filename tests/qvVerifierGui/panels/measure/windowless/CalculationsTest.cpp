@@ -68,8 +68,10 @@ TEST(PartEvaluation, EachAxisTiltsTowardsItsOwnSides)
 
 TEST(PartEvaluation, WhatIsNoUsableNumberIsNoAngle)
 {
-    EXPECT_EQ(ParseAngle(L" -12.5 deg"), -12.5);
-    for (const char* text : {"", "abc", "nan", "inf", "1e300", "-3e38"})
+    EXPECT_EQ(ParseAngle(L" -12.5 "), -12.5);
+    EXPECT_EQ(ParseAngle(L"+2.5e1"), 25);
+    // Only a text that is wholly a number: "2,5" is no 2, nor is "10 deg" a 10.
+    for (const char* text : {"", "abc", "nan", "inf", "1e300", "-3e38", "1e39", "2,5", "-12.5 deg", "10x", "0x10"})
         EXPECT_EQ(ParseAngle(text), 0) << text;
 }
 
