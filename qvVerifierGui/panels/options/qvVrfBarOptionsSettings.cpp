@@ -127,6 +127,12 @@ void qvVrfBarOptions::SaveAccuracy(Params& params) const
     params.SetAccuracySizeMax32(m_sizes32.high);
 }
 
+void qvVrfBarOptions::OnUnitsChanged(double factor)
+{
+    // One that the verifier could not take in these units has no sense: the default is used.
+    m_toolChangeResolution = ScaleResolution(m_toolChangeResolution, factor);
+}
+
 void qvVrfBarOptions::OnToolChange()
 {
     if (!m_saveAtToolChange || m_toolChangeFileName.IsEmpty())
