@@ -351,6 +351,26 @@ TEST_F(Range, AComparisonRangeKeepsItsLengthsAcrossAChangeOfUnits)
     }
 }
 
+TEST_F(Range, AStoredOffsetThatIsNoFiniteNumberIsNone)
+{
+    StartIn(Comparison);
+    for (const float offset : {std::nanf(""), INFINITY, -INFINITY})
+    {
+        // As a host may hand it over, whatever its file holds.
+        Params params({}, L"verifier", false, false);
+        params.SetDeviationGraphicOffset(offset);
+        Controller().LoadParams(params);
+        log.Clear();
+        Choose(Length);
+        Choose(Comparison);
+
+        EXPECT_EQ(GridColumn(), "Automatic|0 mm|Limit|-0.08 mm|0.08 mm|9") << offset;
+        EXPECT_THAT(log.Only({"SetDeviationOffset"}), testing::Each("SetDeviationOffset(0)")) << offset;
+        Controller().SaveParams();
+        EXPECT_EQ(StoredParams().GetDeviationGraphicOffset(), 0) << offset;
+    }
+}
+
 TEST_F(Range, ALoadedGradientKeepsItsCentralClassWhenItsColorsAreMadeAnew)
 {
     StoreParams([](Params& params) { params.SetHeightchangeColorScheme(L"-5,1,0,0;5,0,1,0;max,0,0,1"); });
