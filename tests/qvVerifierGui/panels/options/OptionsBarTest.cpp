@@ -425,6 +425,18 @@ TEST_F(OptionsBarTest, StoredLengthsThatOverflowInTheUnitsShownAreTakenAsTheirDe
     EXPECT_THAT(user.BoxTexts(), IsEmpty());
 }
 
+TEST_F(OptionsBarTest, AStoredOffsetThatTheOtherUnitsCannotHoldIsNone)
+{
+    // In inches, as the host shows, but the host would turn it infinite at a change to millimetres.
+    StoreParams([](Params& params) {
+        params.SetDisplayUnitSystem(measures::kUnitsInch);
+        params.SetGEOffsetToTarget(1e38f);
+    });
+    hostFacade.SetDisplayUnitSystem(measures::kUnitsInch);
+    Start();
+    EXPECT_EQ(hostFacade.GetVerificationService().GetOffsetToTarget(0), 0);
+}
+
 TEST_F(OptionsBarTest, StoredResolutionsThatTheVerifierCannotTakeInTheUnitsShownAreNone)
 {
     // A float holds them in inches, but not in the millimetres shown.

@@ -298,6 +298,30 @@ TEST_F(ParametersDialogTest, AZeroNormalOrANegativeThresholdIsNotAccepted)
     EXPECT_EQ(log.Count("SetSectionPlane"), 0u);
 }
 
+TEST_F(ParametersDialogTest, AnOffsetOrThresholdThatTheOtherUnitsCannotHoldIsRefused)
+{
+    ChangeUnits(measures::kUnitsInch);
+    for (const int id : {IDC_TARGET_OFFSET, IDC_THRESHOLD})
+    {
+        Open([&](HWND dialog) {
+            Type(dialog, id, "1e38");
+            ClickButton(dialog, IDOK);
+        });
+        EXPECT_THAT(user.TakeBoxTexts(), ElementsAre(testing::StartsWith("Please enter a number from "))) << id;
+        Open([&](HWND dialog) {
+            Type(dialog, id, "1e37");
+            ClickButton(dialog, IDOK);
+        });
+    }
+    EXPECT_EQ(verification.GetOffsetToTarget(0), 1e37f);
+
+    // In millimetres they are lengths still, and the dialog takes its own values.
+    ChangeUnits(measures::kUnitsMetric);
+    Open([&](HWND dialog) { ClickButton(dialog, IDOK); });
+    EXPECT_THAT(user.TakeBoxTexts(), IsEmpty());
+    EXPECT_FLOAT_EQ(verification.GetRelativeThreshold(0), 2.54e38f);
+}
+
 TEST_F(ParametersDialogTest, ANormalThatGivesNoFiniteShiftIsRefusedAsAZeroOneIs)
 {
     const struct
