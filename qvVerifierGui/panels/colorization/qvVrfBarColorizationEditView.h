@@ -23,7 +23,7 @@ public:
     const ColorRange& GetRange() const { return m_range; }
     void SetOffset(double offset) { m_range.offset = offset; }
     // The offset is a length in the units shown. The host gets it with HandOnOffset.
-    void ScaleOffset(double factor) { m_range.offset *= factor; }
+    void ScaleOffset(double factor) { m_range.offset = ScaledOffset(m_range.offset, factor); }
     RangeType GetRangeType(ColorizationMode mode) const;
     void SetRangeType(ColorizationMode mode, RangeType type) { m_rangeTypes[mode] = type; }
     void SetDefaultRangeTypes();

@@ -371,6 +371,20 @@ TEST_F(Range, AStoredOffsetThatIsNoFiniteNumberIsNone)
     }
 }
 
+TEST_F(Range, AStoredOffsetThatNoKeyHoldsInTheUnitsShownIsNone)
+{
+    // In inches, and beyond the open top in the millimetres shown.
+    StoreParams([](Params& params) {
+        params.SetDisplayUnitSystem(measures::kUnitsInch);
+        params.SetDeviationGraphicOffset(1e38f);
+    });
+    StartIn(Comparison);
+    EXPECT_EQ(GridColumn(), "Automatic|0 mm|Limit|-0.08 mm|0.08 mm|9");
+    EXPECT_THAT(log.Only({"SetDeviationOffset"}), testing::Each("SetDeviationOffset(0)"));
+    Controller().SaveParams();
+    EXPECT_EQ(StoredParams().GetDeviationGraphicOffset(), 0);
+}
+
 TEST_F(Range, ALoadedGradientKeepsItsCentralClassWhenItsColorsAreMadeAnew)
 {
     StoreParams([](Params& params) { params.SetHeightchangeColorScheme(L"-5,1,0,0;5,0,1,0;max,0,0,1"); });
