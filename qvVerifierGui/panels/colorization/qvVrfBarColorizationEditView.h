@@ -74,6 +74,8 @@ private:
     misc::qvstring GetUnitText() const;
     // A text that is not wholly a usable number, with or without the unit shown behind it, leaves the value as it is.
     void ReadCellValue(int row, int column, double& value) const;
+    // The largest key, or offset, that a change of units keeps below the open top.
+    double GetLongestValue() const;
     int ReadColorCount(qvKeltGridCell cell) const;
     void OnGradientCellChanged(int row, int column);
     void OnDeviationCellChanged(int row, int column);

@@ -351,6 +351,34 @@ TEST_F(Range, AComparisonRangeKeepsItsLengthsAcrossAChangeOfUnits)
     }
 }
 
+TEST_F(Range, AValueThatAChangeOfUnitsWouldTakeBeyondTheOpenTopIsNotTaken)
+{
+    const auto changeUnits = [&](int units) {
+        hostFacade.SetDisplayUnitSystem(units);
+        Gui().SetDisplayUnits(units);
+    };
+    // From inches a length grows, and from millimetres a quantity per length.
+    const struct
+    {
+        ColorizationMode mode;
+        int growingUnits;
+    } modes[] = {{Length, measures::kUnitsInch}, {OrientationChange, measures::kUnitsMetric}};
+    StartIn(Length);
+    for (const auto& [mode, growingUnits] : modes)
+    {
+        Choose(mode);
+        changeUnits(growingUnits);
+        const std::string shown = Type(2, L"5");
+        EXPECT_EQ(Type(2, L"2e37"), shown) << static_cast<int>(mode);
+        EXPECT_NE(Type(2, L"1e37"), shown) << static_cast<int>(mode);
+
+        changeUnits(growingUnits == measures::kUnitsInch ? measures::kUnitsMetric : measures::kUnitsInch);
+        EXPECT_EQ(Keys(Rows().GetEntries()).size(), 9u) << static_cast<int>(mode);
+        const std::string other = GridColumn();
+        EXPECT_NE(Type(2, L"2e37"), other) << static_cast<int>(mode);
+    }
+}
+
 TEST_F(Range, AStoredOffsetThatIsNoFiniteNumberIsNone)
 {
     StartIn(Comparison);
