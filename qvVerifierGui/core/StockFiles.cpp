@@ -48,7 +48,7 @@ double ScaleResolution(double resolution, double factor)
     return IsUsableResolution(scaled) ? scaled : 0;
 }
 
-double ReadTypedResolution(const CString& text, double defaultResolution)
+double ReadTypedResolution(const std::wstring& text, double defaultResolution)
 {
     const std::optional<double> resolution = ParseNumber(text);
     if (resolution && IsUsableResolution(*resolution))

@@ -218,7 +218,7 @@ void qvVrfBarColorizationEditView::ReadCellValue(int row, int column, double& va
     text.erase(text.find_last_not_of(L" \t") + 1);
     if (!unit.empty() && text.ends_with(unit))
         text.erase(text.size() - unit.size());
-    const std::optional<double> typed = ParseNumber(misc::qvstring(text).ToAnsi());
+    const std::optional<double> typed = ParseNumber(text);
     // "1e99" is a number too, but cannot be a key.
     if (typed && std::abs(*typed) < GetLongestValue())
         value = *typed;
@@ -239,8 +239,10 @@ double qvVrfBarColorizationEditView::GetLongestValue() const
 int qvVrfBarColorizationEditView::ReadColorCount(qvKeltGridCell cell) const
 {
     int count = m_range.colorCount;
-    // The grid takes the whole number that the text begins with: "5,5", "5.5" or "5e1" would be 5 colours.
-    if (IsWholeNumberText(GetCellText(cell).ToAnsi()))
+    // The grid takes the whole number that the text begins with: "5,5", "5.5" or "5e1" would be 5 colours. A number
+    // is all ASCII too, so the code page cannot make one of other text.
+    const misc::qvstring text = GetCellText(cell);
+    if (ParseNumber(text.GetWString()) && IsWholeNumberText(text.ToAnsi()))
         GetGrid().GetCellNumber(cell.row, cell.column, &count);
     return ClampColorCount(count);
 }

@@ -28,7 +28,7 @@ StockPoint TiltAxis(const EvaluationAxis& axis, float tilt, float turn)
 double ParseAngle(const misc::qvstring& text)
 {
     // Read up to the first other character, "2,5" would lean the part by 2 degrees, and the apply would move it so.
-    const std::optional<double> angle = ParseNumber(text.ToAnsi());
+    const std::optional<double> angle = ParseNumber(text.GetWString());
     // There must be room left to turn it into radians.
     return angle && std::abs(*angle) < std::numeric_limits<float>::max() / 4 ? *angle : 0;
 }

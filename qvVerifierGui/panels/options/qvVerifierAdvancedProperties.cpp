@@ -186,7 +186,8 @@ void qvVerifierAdvancedProperties::OnOK()
     if (!ReadFields())
         return;
     if (IsDlgButtonChecked(IDC_TOOL_CHANGE_CUSTOM_RESOLUTION) && !m_shownResolution.IsUntouched(*this))
-        m_values.resolution = ReadTypedResolution(GetDlgItemText(IDC_TOOL_CHANGE_RESOLUTION), m_defaults.resolution);
+        m_values.resolution =
+            ReadTypedResolution(GetDlgItem(IDC_TOOL_CHANGE_RESOLUTION).GetWideText(), m_defaults.resolution);
     if (!CheckNormal())
         return;
     if (m_values.threshold < 0)

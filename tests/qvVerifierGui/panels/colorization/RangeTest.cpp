@@ -57,7 +57,8 @@ TEST_F(Range, EditingAGradientMakesItUserDefinedAndFitsOrRemakesItsColors)
     EXPECT_EQ(Swatches().front(), kOddColor);
 
     // The unit shown may stay behind the number, but no other text, and not the other unit.
-    for (const wchar_t* unusable : {L"", L"mm", L"nan", L"inf", L"1e99", L"0,7", L"0,7 mm", L"0.7x", L"0.7 in"})
+    for (const wchar_t* unusable :
+         {L"", L"mm", L"nan", L"inf", L"1e99", L"0,7", L"0,7 mm", L"0.7x", L"0.7 in", L"0.7\u2082"})
         EXPECT_EQ(Type(1, unusable), "User-defined|0.5 mm|1.5 mm|9") << misc::qvstring(unusable).ToUtf8();
     EXPECT_EQ(Type(1, L" 0.7mm "), "User-defined|0.7 mm|1.5 mm|9");
     for (const auto& [typed, count] : {std::pair{L"200", 101},
@@ -65,6 +66,7 @@ TEST_F(Range, EditingAGradientMakesItUserDefinedAndFitsOrRemakesItsColors)
                                        {L"-4", 101},
                                        {L"5", 5},
                                        {L"7,5", 5},
+                                       {L"7\u2082", 5},
                                        {L"7.5", 5},
                                        {L"7e1", 5},
                                        {L"7 colours", 5},

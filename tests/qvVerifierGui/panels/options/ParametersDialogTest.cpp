@@ -380,6 +380,15 @@ TEST_F(ParametersDialogTest, AResolutionThatIsNotWhollyAPositiveNumberGivesWayTo
         EXPECT_THAT(user.TakeBoxTexts(), ElementsAre("Please use only numbers: ")) << text;
         EXPECT_THAT(SavedAtToolChange(), ElementsAre(testing::EndsWith(".stl, 0.01)"))) << text;
     }
+
+    // Through the code page, a 2 and a subscript five would be a 25.
+    Open([&](HWND dialog) {
+        // The saving stays on from the last time, the box does not.
+        ClickButton(dialog, IDC_TOOL_CHANGE_CUSTOM_RESOLUTION);
+        Type(dialog, IDC_TOOL_CHANGE_RESOLUTION, std::wstring(L"2\u2085"));
+        ClickButton(dialog, IDOK);
+    });
+    EXPECT_THAT(user.TakeBoxTexts(), ElementsAre("Please use only numbers: "));
 }
 
 TEST_F(ParametersDialogTest, TheResolutionCanBeSetOnlyForAnStlFileThatIsSaved)
