@@ -37,6 +37,12 @@ std::optional<float> ScaleLength(double length, double factor)
     return static_cast<float>(scaled);
 }
 
+float GetLongestLength(int units)
+{
+    const float longest = std::numeric_limits<float>::max();
+    return units == kUnitsInch ? static_cast<float>(longest / GetInchToMetricFactor()) : longest;
+}
+
 int UnitsToIndex(int units)
 {
     CheckUnits(units);

@@ -36,6 +36,10 @@ double GetUnitsScaleFactor(int from, int to);
 // The length times the factor, when a float holds that as a finite number.
 std::optional<float> ScaleLength(double length, double factor);
 
+// The longest length in the units that a float holds in the other units too: a longer one would turn infinite at a
+// change of units. Unknown units are not converted, and take any length that a float holds.
+float GetLongestLength(int units);
+
 // 0 for metric, 1 for inch. Unknown units throw qvmeasuresException.
 int UnitsToIndex(int units);
 

@@ -132,7 +132,7 @@ public:
     void SetRapidTolerance(float value) { m_rapidTolerance = value; }
 
     // The gouge and excess reports. The plug-in takes an offset that is no finite number, or that no float holds in the
-    // units shown, as 0.
+    // units shown or, from inches, in millimetres (beyond the largest float divided by 25.4), as 0.
     float GetGEOffsetToTarget() const { return m_offsetToTarget; }
     void SetGEOffsetToTarget(float value) { m_offsetToTarget = value; }
     bool IsShowingGougeExcessForUncutEnabled() const { return m_showForUncut; }
@@ -158,7 +158,7 @@ public:
     void SetSectionPlaneShift(float value) { m_sectionPlaneShift = value; }
 
     // Saving the stock. A resolution of 0 is none; the others are in the units of GetDisplayUnitSystem. The plug-in
-    // takes one that is not positive, or that is no positive float, as none.
+    // takes one that is not positive, or that is no positive float in the units shown, as none.
     double GetSTLResolutionForManualSave() const { return m_manualSaveResolution; }
     void SetSTLResolutionForManualSave(double value) { m_manualSaveResolution = value; }
     double GetSTLResolutionForToolChangeBasedSave() const { return m_toolChangeResolution; }
@@ -177,8 +177,8 @@ public:
     const std::vector<Point>& GetPartPoints() const { return m_partPoints; }
     void SetPartPoints(const std::vector<Point>& value) { m_partPoints = value; }
 
-    // The colorization panel. The plug-in takes a deviation graphic offset that is no finite number, or that no float
-    // holds in the units shown, as 0.
+    // The colorization panel. The plug-in takes a deviation offset that is no finite number, or that lies beyond 3e38
+    // in the units shown, as 0.
     ColorizationMode GetWorkpieceDrawModes() const { return m_drawMode; }
     void SetWorkpieceDrawModes(ColorizationMode value) { m_drawMode = value; }
     bool GetChangeFluteColor() const { return m_changeFluteColor; }

@@ -2,6 +2,7 @@
 
 #include "platform/windowing/Feedback.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -32,11 +33,26 @@ std::optional<Number> ParseWhole(const CString& text)
     return value;
 }
 
+// The text, when it is all ASCII.
+std::optional<CString> AsciiText(const std::wstring& text)
+{
+    constexpr wchar_t kLastAscii = 0x7F;
+    if (std::ranges::any_of(text, [](wchar_t unit) { return unit > kLastAscii; }))
+        return std::nullopt;
+    return CString(text.begin(), text.end());
+}
+
 } // namespace
 
 std::optional<double> ParseNumber(const CString& text)
 {
     return ParseWhole<double>(text);
+}
+
+std::optional<double> ParseNumber(const std::wstring& text)
+{
+    const std::optional<CString> ascii = AsciiText(text);
+    return ascii ? ParseWhole<double>(*ascii) : std::nullopt;
 }
 
 template <class Value, class Read, class Write>
@@ -75,12 +91,20 @@ void DataExchange::Check(int id, int& state)
 
 void DataExchange::Float(int id, float& value, float minimum, float maximum)
 {
-    CString text = FloatText(value);
+    if (m_direction == Direction::ToControls)
+    {
+        CString text = FloatText(value);
+        Text(id, text);
+        return;
+    }
+    // Read whole: the narrow text would have passed through the code page.
+    std::wstring text;
     Text(id, text);
-    if (m_failed || m_direction == Direction::ToControls)
+    if (m_failed)
         return;
 
-    const std::optional<float> entered = ParseWhole<float>(text);
+    const std::optional<CString> ascii = AsciiText(text);
+    const std::optional<float> entered = ascii ? ParseWhole<float>(*ascii) : std::nullopt;
     if (!entered)
         Refuse(Field(id), "Please enter a number.");
     else if (*entered < minimum || *entered > maximum)

@@ -4,10 +4,14 @@
 
 #include <limits>
 #include <optional>
+#include <string>
 
 // The number that the whole text is, with blanks around it and a sign, in the C locale's form. Text behind the number,
 // a comma for the point, infinity, not-a-number and a number beyond the range of a double give none.
 QV_WINDOWING_API std::optional<double> ParseNumber(const CString& text);
+// The same for a text as the user typed it, before a code page made another of it: so a character outside ASCII gives
+// none too, where the conversion would make a 1 and a subscript two a 12.
+QV_WINDOWING_API std::optional<double> ParseNumber(const std::wstring& text);
 
 // One pass over the fields of a dialog, in one direction. A field that cannot be read shows a prompt, takes the focus
 // and ends the pass: its member and those after it keep their values. A control that is missing throws.

@@ -42,7 +42,13 @@ bool IsUsableResolution(double resolution)
     return resolution > 0 && resolution <= std::numeric_limits<float>::max() && static_cast<float>(resolution) > 0;
 }
 
-double ReadTypedResolution(const CString& text, double defaultResolution)
+double ScaleResolution(double resolution, double factor)
+{
+    const double scaled = resolution * factor;
+    return IsUsableResolution(scaled) ? scaled : 0;
+}
+
+double ReadTypedResolution(const std::wstring& text, double defaultResolution)
 {
     const std::optional<double> resolution = ParseNumber(text);
     if (resolution && IsUsableResolution(*resolution))

@@ -26,6 +26,9 @@ CString BuildFileDialogFilter();
 // Whether the verifier can export at the resolution.
 bool IsUsableResolution(double resolution);
 
+// The resolution in other units: 0, for none, when the verifier cannot export at it there.
+double ScaleResolution(double resolution, double factor);
+
 // The resolution that the user has typed. A text that is not wholly such a resolution (a comma, text behind the number,
 // 0 or less, too large or too small for the verifier) gives a warning and the default.
-double ReadTypedResolution(const CString& text, double defaultResolution);
+double ReadTypedResolution(const std::wstring& text, double defaultResolution);

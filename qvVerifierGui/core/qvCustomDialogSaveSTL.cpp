@@ -54,7 +54,7 @@ bool qvCustomDialogSaveSTL::OnFileNameOK()
     // The field shows six decimals, fewer than a resolution in inches has: an untouched field keeps the whole value,
     // and the default stays the default.
     if (!m_shownTolerance.IsUntouched(*this))
-        m_tolerance = ReadTypedResolution(GetDlgItemText(IDC_SAVE_RESOLUTION), m_defaultTolerance);
+        m_tolerance = ReadTypedResolution(GetDlgItem(IDC_SAVE_RESOLUTION).GetWideText(), m_defaultTolerance);
     return CFileDialog::OnFileNameOK();
 }
 

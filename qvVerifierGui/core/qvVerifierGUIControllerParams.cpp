@@ -184,7 +184,8 @@ void qvVerifierGUIController::ApplyGougesAfterFF()
 
 void qvVerifierGUIController::Settings::ScaleLengths(double factor)
 {
-    stlResolution *= factor;
+    // One that the verifier could not take in these units would be proposed, and then refused as typed.
+    stlResolution = ScaleResolution(stlResolution, factor);
     for (float* tolerance : {&fluteTolerance, &shaftTolerance, &arborTolerance, &holderTolerance, &rapidTolerance})
     {
         // One that would overflow has no sense, and is left to the verifier.

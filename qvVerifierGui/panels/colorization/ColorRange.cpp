@@ -47,6 +47,13 @@ float ToKey(double value)
     return std::isnan(value) ? 0 : static_cast<float>(std::clamp<double>(value, kOpenBottom, kOpenTop));
 }
 
+double ScaledOffset(double offset, double factor)
+{
+    // Held at the open top, it would be handed on and stored as a length that nobody gave.
+    const double scaled = offset * factor;
+    return std::abs(scaled) < kOpenTop ? scaled : 0;
+}
+
 int ClampColorCount(int count)
 {
     return count < 0 ? kMostColors : std::clamp(count, kFewestColors, kMostColors);

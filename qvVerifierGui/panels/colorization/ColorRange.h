@@ -33,6 +33,9 @@ struct ColorRange
 // Rounded to single precision, and held between the open bottom and the open top.
 float ToKey(double value);
 
+// The comparison's offset in other units: 0, for none, when no key holds it there.
+double ScaledOffset(double offset, double factor);
+
 // A negative count is taken as a very large one.
 int ClampColorCount(int count);
 

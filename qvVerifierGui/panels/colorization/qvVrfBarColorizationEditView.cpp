@@ -18,7 +18,6 @@ namespace
 using enum ColorizationMode;
 
 constexpr SIZE kPreferredSize{500, 126};
-constexpr double kNoRangeOffset = 0;
 
 struct Tolerance
 {
@@ -81,16 +80,6 @@ void qvVrfBarColorizationEditView::OnTargetOffsetChanged()
 {
     if (HasRangeType(RangeType::GougeExcess))
         ReportChange();
-}
-
-void qvVrfBarColorizationEditView::SetOffset(double offset)
-{
-    m_range.offset = measures::ScaleLength(offset, 1) ? offset : kNoRangeOffset;
-}
-
-void qvVrfBarColorizationEditView::ScaleOffset(double factor)
-{
-    m_range.offset = measures::ScaleLength(m_range.offset, factor) ? m_range.offset * factor : kNoRangeOffset;
 }
 
 void qvVrfBarColorizationEditView::SyncOffsetsFromVerifier()

@@ -21,10 +21,9 @@ public:
     // The settings. A change only notes the value.
 
     const ColorRange& GetRange() const { return m_range; }
-    // The offset is a length in the units shown. One that gives no finite float, there or in the new units, has no
-    // sense and is none. The host gets it with HandOnOffset.
-    void SetOffset(double offset);
-    void ScaleOffset(double factor);
+    void SetOffset(double offset) { m_range.offset = offset; }
+    // The offset is a length in the units shown. The host gets it with HandOnOffset.
+    void ScaleOffset(double factor) { m_range.offset = ScaledOffset(m_range.offset, factor); }
     RangeType GetRangeType(ColorizationMode mode) const;
     void SetRangeType(ColorizationMode mode, RangeType type) { m_rangeTypes[mode] = type; }
     void SetDefaultRangeTypes();
@@ -75,6 +74,8 @@ private:
     misc::qvstring GetUnitText() const;
     // A text that is not wholly a usable number, with or without the unit shown behind it, leaves the value as it is.
     void ReadCellValue(int row, int column, double& value) const;
+    // The largest key, or offset, that a change of units keeps below the open top.
+    double GetLongestValue() const;
     int ReadColorCount(qvKeltGridCell cell) const;
     void OnGradientCellChanged(int row, int column);
     void OnDeviationCellChanged(int row, int column);

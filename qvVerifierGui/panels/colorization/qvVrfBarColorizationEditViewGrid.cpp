@@ -1,5 +1,6 @@
 // The grid's two layouts, the values in its cells, and what an edit of each cell does.
 #include "foundation/errors/qvException.h"
+#include "foundation/system/qvMeasurable.h"
 #include "foundation/text/Conversions.h"
 #include "platform/windowing/DataExchange.h"
 #include "qvVerifierGui/core/GuiTexts.h"
@@ -217,17 +218,31 @@ void qvVrfBarColorizationEditView::ReadCellValue(int row, int column, double& va
     text.erase(text.find_last_not_of(L" \t") + 1);
     if (!unit.empty() && text.ends_with(unit))
         text.erase(text.size() - unit.size());
-    const std::optional<double> typed = ParseNumber(misc::qvstring(text).ToAnsi());
+    const std::optional<double> typed = ParseNumber(text);
     // "1e99" is a number too, but cannot be a key.
-    if (typed && std::abs(*typed) < kOpenTop)
+    if (typed && std::abs(*typed) < GetLongestValue())
         value = *typed;
+}
+
+double qvVrfBarColorizationEditView::GetLongestValue() const
+{
+    const int units = GetController()->GetDisplayUnitSystem();
+    if (!measures::IsKnownUnits(units))
+        return kOpenTop;
+    // At a change of units the host scales the keys: those that it took beyond the open top would be lost.
+    const int other = units == measures::kUnitsMetric ? measures::kUnitsInch : measures::kUnitsMetric;
+    const double toOther = measures::GetUnitsScaleFactor(units, other);
+    const double growth = GetModeTraits(GetMode()).perLength ? 1 / toOther : toOther;
+    return kOpenTop / std::max(growth, 1.0);
 }
 
 int qvVrfBarColorizationEditView::ReadColorCount(qvKeltGridCell cell) const
 {
     int count = m_range.colorCount;
-    // The grid takes the whole number that the text begins with: "5,5", "5.5" or "5e1" would be 5 colours.
-    if (IsWholeNumberText(GetCellText(cell).ToAnsi()))
+    // The grid takes the whole number that the text begins with: "5,5", "5.5" or "5e1" would be 5 colours. A number
+    // is all ASCII too, so the code page cannot make one of other text.
+    const misc::qvstring text = GetCellText(cell);
+    if (ParseNumber(text.GetWString()) && IsWholeNumberText(text.ToAnsi()))
         GetGrid().GetCellNumber(cell.row, cell.column, &count);
     return ClampColorCount(count);
 }

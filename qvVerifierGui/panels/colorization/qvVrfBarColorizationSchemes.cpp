@@ -10,12 +10,15 @@
 #include "qvVerifierGui/panels/colorization/qvVrfBarColorizationEditView.h"
 #include "qvVerifierGui/panels/colorization/qvVrfBarColorizationList.h"
 
+#include <cmath>
+
 namespace
 {
 
 using enum ColorizationMode;
 
 constexpr SchemeEntry kRemovedMaterialDefault{1.0f, 0.0f, 0.765625f, 0.765625f};
+constexpr float kNoOffset = 0;
 
 } // namespace
 
@@ -54,7 +57,9 @@ void qvVrfBarColorization::LoadFromParams(const qvQuorvexVerificationParams& par
     list.SetChangeFluteColor(params.GetChangeFluteColor());
     list.SetTextureSizes({params.GetTextureUnCutWidth(), params.GetTextureUnCutHeight(), params.GetTextureCutWidth(),
                           params.GetTextureCutHeight()});
-    EditView().SetOffset(params.GetDeviationGraphicOffset());
+    // One that is no finite number has no sense: it would fill the grid with it, and the verifier with an open end.
+    const float offset = params.GetDeviationGraphicOffset();
+    EditView().SetOffset(std::isfinite(offset) ? offset : kNoOffset);
 }
 
 void qvVrfBarColorization::SaveToParams(qvQuorvexVerificationParams& params)

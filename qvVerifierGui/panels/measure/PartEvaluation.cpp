@@ -1,11 +1,12 @@
 #include "qvVerifierGui/panels/measure/PartEvaluation.h"
 
-#include "foundation/errors/CodedExceptions.h"
 #include "foundation/text/Conversions.h"
+#include "platform/windowing/DataExchange.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 const EvaluationAxis* FindEvaluationAxis(const misc::qvstring& name)
 {
@@ -26,17 +27,10 @@ StockPoint TiltAxis(const EvaluationAxis& axis, float tilt, float turn)
 
 double ParseAngle(const misc::qvstring& text)
 {
-    try
-    {
-        double angle = 0;
-        misc::FromString(text, angle);
-        // There must be room left to turn it into radians.
-        return std::abs(angle) < std::numeric_limits<float>::max() / 4 ? angle : 0;
-    }
-    catch (const qvmiscException&)
-    {
-        return 0;
-    }
+    // Read up to the first other character, "2,5" would lean the part by 2 degrees, and the apply would move it so.
+    const std::optional<double> angle = ParseNumber(text.GetWString());
+    // There must be room left to turn it into radians.
+    return angle && std::abs(*angle) < std::numeric_limits<float>::max() / 4 ? *angle : 0;
 }
 
 misc::qvstring DescribeTiltedDirection(const misc::qvstring& axisName, double tilt, double turn)

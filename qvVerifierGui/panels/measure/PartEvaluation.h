@@ -32,7 +32,8 @@ const EvaluationAxis* FindEvaluationAxis(const misc::qvstring& name);
 // The unit vector that leans away from the axis by `tilt` and is turned about it by `turn`, both in degrees.
 StockPoint TiltAxis(const EvaluationAxis& axis, float tilt, float turn);
 
-// What the user has typed for an angle; 0 when that is no number, or none that a float holds.
+// What the user has typed for an angle; 0 unless the whole text, blanks around it aside, is a number that a float
+// holds.
 double ParseAngle(const misc::qvstring& text);
 
 // Such as "+Z f: 10.00 a:45.00".

@@ -1,5 +1,6 @@
 #include "qvVerifierGui/panels/options/qvVerifierAdvancedProperties.h"
 
+#include "foundation/system/qvMeasurable.h"
 #include "foundation/text/Conversions.h"
 #include "platform/host_api/qvQuorvexVerifier.h"
 #include "platform/windowing/CFileDialog.h"
@@ -11,6 +12,7 @@
 #include "qvVerifierGui/panels/options/ControlText.h"
 #include "qvVerifierGui/resources/ResourceIds.h"
 
+#include <limits>
 #include <span>
 
 namespace
@@ -76,8 +78,11 @@ void qvVerifierAdvancedProperties::DoDataExchange(DataExchange& exchange)
     exchange.Float(IDC_SECTION_SHIFT, m_values.shift);
     exchange.Check(IDC_SECTION_ENABLE, m_values.sectionPlaneOn);
     exchange.Control(IDC_SECTION_SLIDER, m_slider);
-    exchange.Float(IDC_TARGET_OFFSET, m_values.offset);
-    exchange.Float(IDC_THRESHOLD, m_values.threshold);
+    // The host converts both at a change of units, where one that the other units cannot hold would turn infinite. A
+    // negative threshold has a warning of its own.
+    const float longest = measures::GetLongestLength(m_controller ? m_controller->GetDisplayUnitSystem() : 0);
+    exchange.Float(IDC_TARGET_OFFSET, m_values.offset, -longest, longest);
+    exchange.Float(IDC_THRESHOLD, m_values.threshold, std::numeric_limits<float>::lowest(), longest);
     exchange.Check(IDC_SHOW_FOR_UNCUT, m_values.showForUncut);
     exchange.Check(IDC_SAVE_AT_TOOL_CHANGE, m_values.saveAtToolChange);
     exchange.Text(IDC_TOOL_CHANGE_PATH, m_values.path);
@@ -181,7 +186,8 @@ void qvVerifierAdvancedProperties::OnOK()
     if (!ReadFields())
         return;
     if (IsDlgButtonChecked(IDC_TOOL_CHANGE_CUSTOM_RESOLUTION) && !m_shownResolution.IsUntouched(*this))
-        m_values.resolution = ReadTypedResolution(GetDlgItemText(IDC_TOOL_CHANGE_RESOLUTION), m_defaults.resolution);
+        m_values.resolution =
+            ReadTypedResolution(GetDlgItem(IDC_TOOL_CHANGE_RESOLUTION).GetWideText(), m_defaults.resolution);
     if (!CheckNormal())
         return;
     if (m_values.threshold < 0)

@@ -35,7 +35,7 @@ public:
     // Saves the stock if the user has asked for that. The files are numbered from 0 after each refresh.
     void OnToolChange();
     // The resolution is a length in the units shown.
-    void OnUnitsChanged(double factor) { m_toolChangeResolution *= factor; }
+    void OnUnitsChanged(double factor);
 
     // A stored accuracy or precision that is out of range is passed over.
     void LoadFromParams(const qvQuorvexVerificationParams& params);

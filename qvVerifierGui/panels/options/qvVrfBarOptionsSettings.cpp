@@ -15,6 +15,7 @@
 #include "qvVerifierGui/panels/options/StockBox.h"
 
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -47,10 +48,12 @@ void qvVrfBarOptions::LoadFromParams(const Params& params)
     {
         // The host keeps the offset from here on, so it gets it in the units that it shows.
         const int stored = controller.GetStoredUnits(params);
-        const double toShown = measures::GetUnitsScaleFactor(stored, controller.GetShownUnits(stored));
-        // One that is no finite number there has no sense, and gets the default.
+        const int shown = controller.GetShownUnits(stored);
+        const double toShown = measures::GetUnitsScaleFactor(stored, shown);
+        // One that is no finite number there, or that the host would make infinite in the other units, has no sense.
+        const std::optional<float> offset = measures::ScaleLength(params.GetGEOffsetToTarget(), toShown);
         controller.RequireHostFacade().GetVerificationService().SetOffsetToTarget(
-            measures::ScaleLength(params.GetGEOffsetToTarget(), toShown).value_or(kNoOffset),
+            offset && std::abs(*offset) <= measures::GetLongestLength(shown) ? *offset : kNoOffset,
             controller.GetInstanceIndex());
         // A shift or a normal's length that is no finite number would leave the stock empty for good.
         const Params::Point& normal = params.GetSectionPlaneNormal();
@@ -125,6 +128,12 @@ void qvVrfBarOptions::SaveAccuracy(Params& params) const
     params.SetAccuracySizeMin32(m_sizes32.low);
     params.SetAccuracySizeMed32(m_sizes32.medium);
     params.SetAccuracySizeMax32(m_sizes32.high);
+}
+
+void qvVrfBarOptions::OnUnitsChanged(double factor)
+{
+    // One that the verifier could not take in these units has no sense: the default is used.
+    m_toolChangeResolution = ScaleResolution(m_toolChangeResolution, factor);
 }
 
 void qvVrfBarOptions::OnToolChange()

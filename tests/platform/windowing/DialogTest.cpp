@@ -109,6 +109,14 @@ TEST_F(Exchange, ABadFieldPromptsAndStopsThePass)
         EXPECT_FALSE(form.ControlsToMembers()) << text;
         EXPECT_THAT(reader.BoxTexts(), ElementsAre(prompt)) << text;
     }
+    // Through the code page, a subscript two would be a 2, and a full-width five a 5.
+    for (const wchar_t* text : {L"1\u2082", L"\uff15"})
+    {
+        const ModalAnswers reader;
+        form.GetDlgItem(IDC_DEPTH).SetWideText(text);
+        EXPECT_FALSE(form.ControlsToMembers());
+        EXPECT_THAT(reader.BoxTexts(), ElementsAre(kNoNumber));
+    }
     EXPECT_EQ(form.width, 7);
     EXPECT_EQ(form.depth, 1);
     EXPECT_EQ(form.name, "stock");

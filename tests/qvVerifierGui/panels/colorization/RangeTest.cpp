@@ -58,7 +58,8 @@ TEST_F(Range, EditingAGradientMakesItUserDefinedAndFitsOrRemakesItsColors)
     EXPECT_EQ(Swatches().front(), kOddColor);
 
     // The unit shown may stay behind the number, but no other text, and not the other unit.
-    for (const wchar_t* unusable : {L"", L"mm", L"nan", L"inf", L"1e99", L"0,7", L"0,7 mm", L"0.7x", L"0.7 in"})
+    for (const wchar_t* unusable :
+         {L"", L"mm", L"nan", L"inf", L"1e99", L"0,7", L"0,7 mm", L"0.7x", L"0.7 in", L"0.7\u2082"})
         EXPECT_EQ(Type(1, unusable), "User-defined|0.5 mm|1.5 mm|9") << misc::qvstring(unusable).ToUtf8();
     EXPECT_EQ(Type(1, L" 0.7mm "), "User-defined|0.7 mm|1.5 mm|9");
     for (const auto& [typed, count] : {std::pair{L"200", 101},
@@ -66,6 +67,7 @@ TEST_F(Range, EditingAGradientMakesItUserDefinedAndFitsOrRemakesItsColors)
                                        {L"-4", 101},
                                        {L"5", 5},
                                        {L"7,5", 5},
+                                       {L"7\u2082", 5},
                                        {L"7.5", 5},
                                        {L"7e1", 5},
                                        {L"7 colours", 5},
@@ -382,6 +384,68 @@ TEST_F(Range, AStoredOffsetThatGivesNoFiniteNumberInTheUnitsShownIsNone)
         Gui().SaveParams(IniPath(), false);
         EXPECT_EQ(StoredParams().GetDeviationGraphicOffset(), 0);
     }
+}
+
+TEST_F(Range, AValueThatAChangeOfUnitsWouldTakeBeyondTheOpenTopIsNotTaken)
+{
+    const auto changeUnits = [&](int units) {
+        hostFacade.SetDisplayUnitSystem(units);
+        Gui().SetDisplayUnits(units);
+    };
+    // From inches a length grows, and from millimetres a quantity per length.
+    const struct
+    {
+        ColorizationMode mode;
+        int growingUnits;
+    } modes[] = {{Length, measures::kUnitsInch}, {OrientationChange, measures::kUnitsMetric}};
+    StartIn(Length);
+    for (const auto& [mode, growingUnits] : modes)
+    {
+        Choose(mode);
+        changeUnits(growingUnits);
+        const std::string shown = Type(2, L"5");
+        EXPECT_EQ(Type(2, L"2e37"), shown) << static_cast<int>(mode);
+        EXPECT_NE(Type(2, L"1e37"), shown) << static_cast<int>(mode);
+
+        changeUnits(growingUnits == measures::kUnitsInch ? measures::kUnitsMetric : measures::kUnitsInch);
+        EXPECT_EQ(Keys(Rows().GetEntries()).size(), 9u) << static_cast<int>(mode);
+        const std::string other = GridColumn();
+        EXPECT_NE(Type(2, L"2e37"), other) << static_cast<int>(mode);
+    }
+}
+
+TEST_F(Range, AStoredOffsetThatIsNoFiniteNumberIsNone)
+{
+    StartIn(Comparison);
+    for (const float offset : {std::nanf(""), INFINITY, -INFINITY})
+    {
+        // As a host may hand it over, whatever its file holds.
+        Params params({}, L"verifier", false, false);
+        params.SetDeviationGraphicOffset(offset);
+        Controller().LoadParams(params);
+        log.Clear();
+        Choose(Length);
+        Choose(Comparison);
+
+        EXPECT_EQ(GridColumn(), "Automatic|0 mm|Limit|-0.08 mm|0.08 mm|9") << offset;
+        EXPECT_THAT(log.Only({"SetDeviationOffset"}), testing::Each("SetDeviationOffset(0)")) << offset;
+        Controller().SaveParams();
+        EXPECT_EQ(StoredParams().GetDeviationGraphicOffset(), 0) << offset;
+    }
+}
+
+TEST_F(Range, AStoredOffsetThatNoKeyHoldsInTheUnitsShownIsNone)
+{
+    // In inches, and beyond the open top in the millimetres shown.
+    StoreParams([](Params& params) {
+        params.SetDisplayUnitSystem(measures::kUnitsInch);
+        params.SetDeviationGraphicOffset(1e38f);
+    });
+    StartIn(Comparison);
+    EXPECT_EQ(GridColumn(), "Automatic|0 mm|Limit|-0.08 mm|0.08 mm|9");
+    EXPECT_THAT(log.Only({"SetDeviationOffset"}), testing::Each("SetDeviationOffset(0)"));
+    Controller().SaveParams();
+    EXPECT_EQ(StoredParams().GetDeviationGraphicOffset(), 0);
 }
 
 TEST_F(Range, ALoadedGradientKeepsItsCentralClassWhenItsColorsAreMadeAnew)

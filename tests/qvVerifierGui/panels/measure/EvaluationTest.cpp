@@ -128,6 +128,18 @@ TEST_F(Evaluation, ApplyingMovesThePartAlongTheGridsDirection)
     EXPECT_EQ(Value(kAxisRow), L"+Z");
 }
 
+TEST_F(Evaluation, AnAngleThatIsNotWhollyANumberLeansNothing)
+{
+    Parts().SetCheck(1, true);
+    for (const wchar_t* tilt : {L"2,5", L"5 deg", L"1e39"})
+    {
+        AskFor(2, tilt, L"");
+        ASSERT_TRUE(Buttons().Click(ID_APPLY_EVALUATION));
+        EXPECT_THAT(Tests(), ElementsAre("TestPartDirection(0, 4, {0 0 1}, true)")) << tilt;
+        EXPECT_EQ(Value(kResultRow), L"+X, -Z") << tilt;
+    }
+}
+
 TEST_F(Evaluation, AnglesWithoutAnAxisGiveNoTiltedTest)
 {
     Parts().SetCheck(0, true);

@@ -425,6 +425,40 @@ TEST_F(OptionsBarTest, StoredLengthsThatOverflowInTheUnitsShownAreTakenAsTheirDe
     EXPECT_THAT(user.BoxTexts(), IsEmpty());
 }
 
+TEST_F(OptionsBarTest, AStoredOffsetThatTheOtherUnitsCannotHoldIsNone)
+{
+    // In inches, as the host shows, but the host would turn it infinite at a change to millimetres.
+    StoreParams([](Params& params) {
+        params.SetDisplayUnitSystem(measures::kUnitsInch);
+        params.SetGEOffsetToTarget(1e38f);
+    });
+    hostFacade.SetDisplayUnitSystem(measures::kUnitsInch);
+    Start();
+    EXPECT_EQ(hostFacade.GetVerificationService().GetOffsetToTarget(0), 0);
+}
+
+TEST_F(OptionsBarTest, StoredResolutionsThatTheVerifierCannotTakeInTheUnitsShownAreNone)
+{
+    // A float holds them in inches, but not in the millimetres shown.
+    constexpr double kLarge = 2e38;
+    StoreSavingAtToolChange(L"part.stl");
+    StoreParams([](Params& params) {
+        params.SetDisplayUnitSystem(measures::kUnitsInch);
+        params.SetSTLResolutionForManualSave(kLarge);
+        params.SetSTLResolutionForToolChangeBasedSave(kLarge);
+    });
+    Start();
+
+    Gui().OnToolChange();
+    EXPECT_THAT(log.Only({"ExportStl"}), ElementsAre("ExportStl(part0.stl, 0.01)"));
+    user.OnNextDialog([](HWND dialog) {
+        EXPECT_EQ(TextOf(dialog, IDC_SAVE_RESOLUTION), "0.010000");
+        EXPECT_FALSE(IsTicked(dialog, IDC_SAVE_CUSTOM_RESOLUTION));
+    });
+    ClickCommand(ID_SAVE_STOCK);
+    EXPECT_THAT(user.BoxTexts(), IsEmpty());
+}
+
 TEST_F(OptionsBarTest, ASecondInstanceHandsItsOwnSettingsToTheService)
 {
     StoreParams([](Params& params) { params.SetGEOffsetToTarget(0.5f); }, 1);

@@ -298,6 +298,30 @@ TEST_F(ParametersDialogTest, AZeroNormalOrANegativeThresholdIsNotAccepted)
     EXPECT_EQ(log.Count("SetSectionPlane"), 0u);
 }
 
+TEST_F(ParametersDialogTest, AnOffsetOrThresholdThatTheOtherUnitsCannotHoldIsRefused)
+{
+    ChangeUnits(measures::kUnitsInch);
+    for (const int id : {IDC_TARGET_OFFSET, IDC_THRESHOLD})
+    {
+        Open([&](HWND dialog) {
+            Type(dialog, id, "1e38");
+            ClickButton(dialog, IDOK);
+        });
+        EXPECT_THAT(user.TakeBoxTexts(), ElementsAre(testing::StartsWith("Please enter a number from "))) << id;
+        Open([&](HWND dialog) {
+            Type(dialog, id, "1e37");
+            ClickButton(dialog, IDOK);
+        });
+    }
+    EXPECT_EQ(verification.GetOffsetToTarget(0), 1e37f);
+
+    // In millimetres they are lengths still, and the dialog takes its own values.
+    ChangeUnits(measures::kUnitsMetric);
+    Open([&](HWND dialog) { ClickButton(dialog, IDOK); });
+    EXPECT_THAT(user.TakeBoxTexts(), IsEmpty());
+    EXPECT_FLOAT_EQ(verification.GetRelativeThreshold(0), 2.54e38f);
+}
+
 TEST_F(ParametersDialogTest, ANormalThatGivesNoFiniteShiftIsRefusedAsAZeroOneIs)
 {
     const struct
@@ -356,6 +380,15 @@ TEST_F(ParametersDialogTest, AResolutionThatIsNotWhollyAPositiveNumberGivesWayTo
         EXPECT_THAT(user.TakeBoxTexts(), ElementsAre("Please use only numbers: ")) << text;
         EXPECT_THAT(SavedAtToolChange(), ElementsAre(testing::EndsWith(".stl, 0.01)"))) << text;
     }
+
+    // Through the code page, a 2 and a subscript five would be a 25.
+    Open([&](HWND dialog) {
+        // The saving stays on from the last time, the box does not.
+        ClickButton(dialog, IDC_TOOL_CHANGE_CUSTOM_RESOLUTION);
+        Type(dialog, IDC_TOOL_CHANGE_RESOLUTION, std::wstring(L"2\u2085"));
+        ClickButton(dialog, IDOK);
+    });
+    EXPECT_THAT(user.TakeBoxTexts(), ElementsAre("Please use only numbers: "));
 }
 
 TEST_F(ParametersDialogTest, TheResolutionCanBeSetOnlyForAnStlFileThatIsSaved)

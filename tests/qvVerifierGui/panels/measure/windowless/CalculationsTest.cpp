@@ -68,9 +68,14 @@ TEST(PartEvaluation, EachAxisTiltsTowardsItsOwnSides)
 
 TEST(PartEvaluation, WhatIsNoUsableNumberIsNoAngle)
 {
-    EXPECT_EQ(ParseAngle(L" -12.5 deg"), -12.5);
-    for (const char* text : {"", "abc", "nan", "inf", "1e300", "-3e38"})
+    EXPECT_EQ(ParseAngle(L" -12.5 "), -12.5);
+    EXPECT_EQ(ParseAngle(L"+2.5e1"), 25);
+    // Only a text that is wholly a number: "2,5" is no 2, nor is "10 deg" a 10.
+    for (const char* text : {"", "abc", "nan", "inf", "1e300", "-3e38", "1e39", "2,5", "-12.5 deg", "10x", "0x10"})
         EXPECT_EQ(ParseAngle(text), 0) << text;
+    // Through the code page, a 1 and a subscript two would be a 12.
+    for (const wchar_t* text : {L"1\u2082", L"\uff12.\uff15"})
+        EXPECT_EQ(ParseAngle(text), 0);
 }
 
 TEST(PartEvaluation, TheResultNamesTheAxesAndThenTheTiltedDirection)
