@@ -45,6 +45,17 @@ protected:
         SendFrom(IDC_PRECISION, EN_KILLFOCUS);
     }
 
+    // The resolution proposed when none is stored, unticked, and no word about it.
+    void ExpectTheSaveDialogToProposeTheDefault()
+    {
+        user.OnNextDialog([](HWND dialog) {
+            EXPECT_EQ(TextOf(dialog, IDC_SAVE_RESOLUTION), "0.010000");
+            EXPECT_FALSE(IsTicked(dialog, IDC_SAVE_CUSTOM_RESOLUTION));
+        });
+        ClickCommand(ID_SAVE_STOCK);
+        EXPECT_THAT(user.BoxTexts(), IsEmpty());
+    }
+
     void ChooseMode(int id) const
     {
         for (const int radio : {IDC_ACCURACY_MODE, IDC_PRECISION_MODE})
@@ -417,12 +428,7 @@ TEST_F(OptionsBarTest, StoredLengthsThatOverflowInTheUnitsShownAreTakenAsTheirDe
         EXPECT_EQ(TextOf(dialog, IDC_TARGET_OFFSET), "0.000000");
     });
     ClickCommand(ID_PARAMETERS);
-    user.OnNextDialog([](HWND dialog) {
-        EXPECT_EQ(TextOf(dialog, IDC_SAVE_RESOLUTION), "0.010000");
-        EXPECT_FALSE(IsTicked(dialog, IDC_SAVE_CUSTOM_RESOLUTION));
-    });
-    ClickCommand(ID_SAVE_STOCK);
-    EXPECT_THAT(user.BoxTexts(), IsEmpty());
+    ExpectTheSaveDialogToProposeTheDefault();
 }
 
 TEST_F(OptionsBarTest, AStoredOffsetThatTheOtherUnitsCannotHoldIsNone)
@@ -451,12 +457,7 @@ TEST_F(OptionsBarTest, StoredResolutionsThatTheVerifierCannotTakeInTheUnitsShown
 
     Gui().OnToolChange();
     EXPECT_THAT(log.Only({"ExportStl"}), ElementsAre("ExportStl(part0.stl, 0.01)"));
-    user.OnNextDialog([](HWND dialog) {
-        EXPECT_EQ(TextOf(dialog, IDC_SAVE_RESOLUTION), "0.010000");
-        EXPECT_FALSE(IsTicked(dialog, IDC_SAVE_CUSTOM_RESOLUTION));
-    });
-    ClickCommand(ID_SAVE_STOCK);
-    EXPECT_THAT(user.BoxTexts(), IsEmpty());
+    ExpectTheSaveDialogToProposeTheDefault();
 }
 
 TEST_F(OptionsBarTest, ASecondInstanceHandsItsOwnSettingsToTheService)
